@@ -1,0 +1,35 @@
+// The choice of the kernel set, once per element type.
+
+#include "kernels/kernel_object.h"
+
+namespace zupra::kernels {
+namespace {
+
+// Not function-local statics: these are released after the application's own static objects, whose
+// destructors may still call the library.
+template <class T>
+std::shared_ptr<kernel_object<T>> holder;
+
+template <class T>
+const std::shared_ptr<kernel_object<T>>& select_kernel() {
+  holder<T> = std::make_shared<kernel_object<T>>();
+  selected_kernel_name = "none";
+  return holder<T>;
+}
+
+}  // namespace
+
+std::atomic<const char*> selected_kernel_name{nullptr};
+
+template <class T>
+const std::shared_ptr<kernel_object<T>>& get_kernel() {
+  static const auto& kernel = select_kernel<T>();
+  return kernel;
+}
+
+template const std::shared_ptr<kernel_object<float>>& get_kernel();
+template const std::shared_ptr<kernel_object<double>>& get_kernel();
+template const std::shared_ptr<kernel_object<cfloat>>& get_kernel();
+template const std::shared_ptr<kernel_object<cdouble>>& get_kernel();
+
+}  // namespace zupra::kernels
