@@ -11,6 +11,11 @@ struct range {
   bool empty() const { return end <= begin; }
 };
 
+// The indices in both. If there are none, the result may end before it begins.
+inline range overlap(range a, range b) {
+  return {a.begin < b.begin ? b.begin : a.begin, a.end < b.end ? a.end : b.end};
+}
+
 // n elements, `inc` apart. With a negative increment, element 0 has the highest address.
 template <class T>
 class vector_view {
