@@ -1,6 +1,7 @@
 // The choice of the kernel set, once per element type.
 
-#include "kernels/kernel_object.h"
+#include "kernels/a57.h"
+#include "zupra/cpu_features.h"
 
 namespace zupra::kernels {
 namespace {
@@ -10,8 +11,18 @@ namespace {
 template <class T>
 std::shared_ptr<kernel_object<T>> holder;
 
+bool cpu_has_asimd() { return android_getCpuFeatures() & ANDROID_CPU_ARM64_FEATURE_ASIMD; }
+
 template <class T>
 const std::shared_ptr<kernel_object<T>>& select_kernel() {
+  // Asked on every processor, so that android_setCpu fails once it is too late to matter.
+  if (cpu_has_asimd()) {
+#if defined(__aarch64__)
+    holder<T> = make_kernel_aarch64_armv8a_A57<T>();
+    selected_kernel_name = "AARCH64 A57";
+    return holder<T>;
+#endif
+  }
   holder<T> = std::make_shared<kernel_object<T>>();
   selected_kernel_name = "none";
   return holder<T>;

@@ -1,0 +1,160 @@
+// The arithmetic of frame/scalar.h on whole vector registers, bit for bit. Complex elements lie in
+// a register as they do in memory. These are the compilers' portable vectors, so both kernel sets
+// use them.
+#pragma once
+
+#include <utility>
+
+#include "frame/scalar.h"
+
+namespace zupra::simd {
+
+#if defined(__AVX__)
+constexpr int widest = 32;  // bytes
+#else
+constexpr int widest = 16;
+#endif
+
+template <class T, int Bytes>
+struct vector_type {
+  using real = real_of<T>;
+  typedef real type __attribute__((vector_size(Bytes)));
+};
+
+// Bytes / sizeof(T) elements.
+template <class T, int Bytes = widest>
+using vector = typename vector_type<T, Bytes>::type;
+
+template <class V>
+constexpr int lanes = sizeof(V) / sizeof(std::declval<V>()[0]);
+
+// Through memcpy GCC would take the vectors for integers, and shuttle them between registers.
+template <class V>
+struct [[gnu::packed, gnu::may_alias]] unaligned {
+  V value;
+};
+
+template <class V>
+V load(const void* from) {
+  return static_cast<const unaligned<V>*>(from)->value;
+}
+
+template <class V>
+void store(void* to, V v) {
+  static_cast<unaligned<V>*>(to)->value = v;
+}
+
+// The vector whose lane i is lane(i).
+template <class V, class Lane, int... I>
+[[gnu::always_inline]] inline V generate(Lane lane, std::integer_sequence<int, I...>) {
+  return V{lane(I)...};
+}
+
+template <class V, class Lane>
+[[gnu::always_inline]] inline V generate(Lane lane) {
+  return generate<V>(lane, std::make_integer_sequence<int, lanes<V>>());
+}
+
+// x in every element.
+template <class V, class T>
+V broadcast(const T& x) {
+  if constexpr (std::is_same_v<T, V>)
+    return x;
+  else if constexpr (std::is_same_v<T,
+                                    cfloat>)  // one instruction, where the parts would take three
+    return (V)broadcast<vector<double, sizeof(V)>>(load<double>(&x));
+  else
+    return generate<V>([=](int i) { return is_complex<T> && i % 2 ? IMAG(x) : REAL(x); });
+}
+
+template <class V>
+V fma(V a, V b, V c) {
+  if constexpr (std::is_floating_point_v<V>) {
+    return std::fma(a, b, c);
+  } else {
+    V sum;
+#pragma GCC unroll 1  // as a loop it always becomes one instruction
+    for (int i = 0; i < lanes<V>; ++i) sum[i] = std::fma(a[i], b[i], c[i]);
+    return sum;
+  }
+}
+
+// Each pair of lanes becomes its lanes First and Second.
+template <int First, int Second, class V, int... I>
+V pick_parts(V v, std::integer_sequence<int, I...>) {
+  return __builtin_shufflevector(v, v, (I / 2 * 2 + (I % 2 ? Second : First))...);
+}
+
+template <int First, int Second, class V>
+V pick_parts(V v) {
+  return pick_parts<First, Second>(v, std::make_integer_sequence<int, lanes<V>>());
+}
+
+template <class V>
+V swap_parts(V v) {
+  return pick_parts<1, 0>(v);
+}
+
+// Negates the real (0) or the imaginary (1) parts.
+template <int Part, class V>
+V negate_part(V v) {
+  using bits = decltype(v < v);
+  const V signs = generate<V>([](int i) { return i % 2 == Part ? -0.0f : 0.0f; });
+  return (V)((bits)v ^ (bits)signs);
+}
+
+// The first factor of mul and mul_add, laid out once for many products.
+template <class T, class V, bool = is_complex<T>>
+struct factor {
+  explicit factor(V a) : a(a) {}
+
+  V mul(V b) const { return a * b; }
+  V mul_add(V b, V c) const { return fma(a, b, c); }
+
+  V a;
+};
+
+template <class T, class V>
+struct factor<T, V, true> {
+  explicit factor(V a) : factor(pick_parts<0, 0>(a), pick_parts<1, 1>(a)) {}
+  factor(V real, V imaginary) : re(real), im(negate_part<0>(imaginary)) {}
+
+  V mul(V b) const { return fma(re, b, im * swap_parts(b)); }
+  V mul_add(V b, V c) const { return c + mul(b); }
+
+  V re, im;  // (Re a, Re a) and (-Im a, Im a)
+};
+
+// `a` as the factor of every element.
+template <class V, class T>
+factor<T, V> times(T a) {
+  if constexpr (is_complex<T>)
+    return {broadcast<V>(a.real()), broadcast<V>(a.imag())};
+  else
+    return factor<T, V>(broadcast<V>(a));
+}
+
+// Transposes the square of elements that these 16-byte vectors hold.
+template <class V>
+void transpose(V (&)[1]) {}
+
+template <class V>
+void transpose(V (&v)[2]) {
+  using halves = vector<double, 16>;
+  const auto first = (halves)v[0], second = (halves)v[1];
+  v[0] = (V)__builtin_shufflevector(first, second, 0, 2);
+  v[1] = (V)__builtin_shufflevector(first, second, 1, 3);
+}
+
+template <class V>
+void transpose(V (&v)[4]) {
+  V low[] = {__builtin_shufflevector(v[0], v[1], 0, 4, 1, 5),
+             __builtin_shufflevector(v[2], v[3], 0, 4, 1, 5)};
+  V high[] = {__builtin_shufflevector(v[0], v[1], 2, 6, 3, 7),
+              __builtin_shufflevector(v[2], v[3], 2, 6, 3, 7)};
+  transpose(low);
+  transpose(high);
+  v[0] = low[0], v[1] = low[1], v[2] = high[0], v[3] = high[1];
+}
+
+}  // namespace zupra::simd
