@@ -1,0 +1,197 @@
+// Many independent elements, taken through the same operations side by side. A serial loop nest is
+// written once, for one element of each of many rows or columns, and runs at the speed of vectors.
+//
+// Each lane rounds exactly as frame/scalar.h does.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+#include "frame/scalar.h"
+#include "frame/views.h"
+
+namespace zupra::parallel {
+
+#ifdef __AVX__
+constexpr int register_bytes = 32;
+#else
+constexpr int register_bytes = 16;
+#endif
+
+template <class T>
+class lanes {
+  using R = real_of<T>;
+  typedef R simd __attribute__((vector_size(register_bytes)));
+
+  // Enough chains to hide the latency of a multiply-add, and few enough to stay in registers.
+  static constexpr int registers = 8;
+  static constexpr int per_register = register_bytes / sizeof(R);
+  // Of complex elements, register r holds real parts and register r + half their imaginary parts.
+  static constexpr int half = registers / 2;
+
+ public:
+  static constexpr long width = registers * register_bytes / sizeof(T);
+
+  lanes() = default;
+
+  // x in every lane. Subtracting zero spreads a number without changing it, even -0.
+  [[gnu::always_inline]] lanes(T x) {
+#pragma GCC unroll 8
+    for (int r = 0; r < registers; ++r)
+      v_[r] = (is_complex<T> && r >= half ? IMAG(x) : REAL(x)) - simd{};
+  }
+
+  // Lane i of `used` becomes x[i stride]. The others repeat one of them, so that they are no slower
+  // to compute with.
+  void load(const T* x, long stride, range used) {
+    if (used.size() < width) *this = x[used.begin * stride];
+    for_each(stride, used, [&](long i, long offset) { set(i, x[offset]); });
+  }
+
+  void store(T* x, long stride, range used) const {
+    for_each(stride, used, [&](long i, long offset) { x[offset] = (*this)[i]; });
+  }
+
+  T operator[](long i) const {
+    const R* const parts = reinterpret_cast<const R*>(v_);
+    if constexpr (is_complex<T>)
+      return {parts[i], parts[i + width]};
+    else
+      return parts[i];
+  }
+
+  [[gnu::always_inline]] friend lanes operator+(const lanes& a, const lanes& b) {
+    return make([&](int r) { return a.v_[r] + b.v_[r]; });
+  }
+
+  [[gnu::always_inline]] friend lanes operator*(const lanes& a, const lanes& b) {
+    return make([&](int r) {
+      if constexpr (!is_complex<T>) return a.v_[r] * b.v_[r];
+      return r < half ? fused(a.re(r), b.re(r), -(a.im(r) * b.im(r)))
+                      : fused(a.re(r), b.im(r), a.im(r) * b.re(r));
+    });
+  }
+
+  [[gnu::always_inline]] friend lanes operator*(const lanes& a, R b) {
+    return make([&](int r) { return a.v_[r] * b; });
+  }
+
+  [[gnu::always_inline]] friend lanes operator*(R a, const lanes& b) { return b * a; }
+
+  [[gnu::always_inline]] friend lanes operator/(const lanes& a, T d) {
+    const R dr = REAL(d), di = IMAG(d);
+    if constexpr (!is_complex<T>) return make([&](int r) { return a.v_[r] / dr; });
+    if (ABS(dr) < ABS(di)) {
+      const R q = dr / di, den = std::fma(q, dr, di);
+      return make(
+          [&](int r) { return fused(a.v_[r], q - simd{}, r < half ? a.im(r) : -a.re(r)) / den; });
+    }
+    const R q = di / dr, den = std::fma(q, di, dr);
+    return make(
+        [&](int r) { return fused(r < half ? a.im(r) : -a.re(r), q - simd{}, a.v_[r]) / den; });
+  }
+
+  // This plus a b, and this minus a b, with one rounding if real. One factor may be a number.
+  template <class A, class B>
+  [[gnu::always_inline]] lanes plus(const A& a, const B& b) const {
+    if constexpr (is_complex<T>) return *this + a * b;
+    const lanes x(a), y(b);
+    return make([&](int r) { return fused(x.v_[r], y.v_[r], v_[r]); });
+  }
+
+  [[gnu::always_inline]] lanes minus(const lanes& a, const lanes& b) const {
+    const lanes product = a * b;
+    return make([&](int r) {
+      return is_complex<T> ? v_[r] - product.v_[r] : fused(-a.v_[r], b.v_[r], v_[r]);
+    });
+  }
+
+  [[gnu::always_inline]] lanes conjugated() const {
+    return make([&](int r) { return is_complex<T> && r >= half ? -v_[r] : v_[r]; });
+  }
+
+  // `changed` in the lanes where this is not zero, `kept` in the others.
+  [[gnu::always_inline]] lanes if_nonzero(const lanes& changed, const lanes& kept) const {
+    return make([&](int r) {
+      const auto zero = is_complex<T> ? (re(r) == 0) & (im(r) == 0) : v_[r] == 0;
+      return zero ? kept.v_[r] : changed.v_[r];
+    });
+  }
+
+ private:
+  template <class Register>
+  [[gnu::always_inline]] static lanes make(Register value) {
+    lanes result;
+#pragma GCC unroll 8
+    for (int r = 0; r < registers; ++r) result.v_[r] = value(r);
+    return result;
+  }
+
+  [[gnu::always_inline]] static simd fused(simd a, simd b, simd c) {
+    return fused(a, b, c, std::make_index_sequence<per_register>());
+  }
+
+  template <std::size_t... i>
+  [[gnu::always_inline]] static simd fused(simd a, simd b, simd c, std::index_sequence<i...>) {
+    return simd{std::fma(a[i], b[i], c[i])...};
+  }
+
+  // The first loop is the second, in the form that compiles to whole vectors.
+  template <class Visit>
+  static void for_each(long stride, range used, Visit visit) {
+    if (stride == 1)
+      for (long i = used.begin; i < used.end; ++i) visit(i, i);
+    else
+      for (long i = used.begin; i < used.end; ++i) visit(i, i * stride);
+  }
+
+  simd re(int r) const { return v_[r % half]; }
+  simd im(int r) const { return v_[r % half + half]; }
+
+  void set(long i, T x) {
+    R* const parts = reinterpret_cast<R*>(v_);
+    parts[i] = REAL(x);
+    if constexpr (is_complex<T>) parts[i + width] = IMAG(x);
+  }
+
+  simd v_[registers];
+};
+
+// Calls body(x) with room for `count` lanes. It is on the stack, as a diagonal block is narrow, and
+// of just that size, as the smallest problems run on the caller's stack.
+template <class T, class Body>
+void with_lanes(long count, Body body) {
+  body(static_cast<lanes<T>*>(
+      __builtin_alloca_with_align(count * sizeof(lanes<T>), 8 * alignof(lanes<T>))));
+}
+
+// Up to lanes::width neighbouring rows or columns of a matrix, one to a lane.
+template <class T>
+class bundle {
+  using element = lanes<std::remove_const_t<T>>;
+
+ public:
+  bundle(bool of_columns, matrix_view<T> X, range lines)
+      : along_(of_columns ? 1 : X.ld),
+        across_(of_columns ? X.ld : 1),
+        first_(X.data + lines.begin * across_),
+        used_{0, lines.size()} {}
+
+  // Element k of every line.
+  void load(long k, element& x) const { x.load(first_ + k * along_, across_, used_); }
+  void store(long k, const element& x) const { x.store(first_ + k * along_, across_, used_); }
+
+ private:
+  long along_, across_;
+  T* first_;
+  range used_;
+};
+
+// Calls visit(lines) for each bundle's worth of `count` lines.
+template <class T, class Visit>
+void for_each_bundle(long count, Visit visit) {
+  for (long first = 0; first < count; first += lanes<T>::width)
+    visit(range{first, MIN(first + lanes<T>::width, count)});
+}
+
+}  // namespace zupra::parallel
