@@ -51,7 +51,7 @@ void streaming_goals() {
   constexpr long n = 1 << 24;
   constexpr double ratio = 0.85;
   const volatile real_of<T> minus_one = -1;  // keeps the data in range; not to be folded
-  const T alpha = minus_one * T(1);
+  const T alpha = real_of<T>(minus_one);
   against_openmp<T>(
       "AXPY", n, ratio, [=](T* x, T* y) { axpy_driver(n, alpha, x, 1, y, 1); },
       [=](T* x, T* y) { openmp_for(n, [=](long i) { y[i] = mul_add(alpha, x[i], y[i]); }); });

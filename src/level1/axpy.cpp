@@ -8,15 +8,10 @@ namespace zupra::parallel::blas {
 
 template <class T>
 void axpy_serial(T alpha, vector_view<const T> x, vector_view<T> y) {
-  if (x.inc() == 1 && y.inc() == 1)
+  // Running down both vectors, as an upper triangular solve does, pairs the same elements.
+  if (x.inc() == y.inc() && (y.inc() == 1 || y.inc() == -1))
     return get_kernel<T>()->axpy(y.size(), &alpha, x.data(), y.data());
-
-  // An upper triangular solve runs down both vectors: worth a loop that can be vectorised.
-  if (x.inc() == -1 && y.inc() == -1) {
-    for (long i = y.size(); i-- > 0;) y.data()[i] = mul_add(alpha, x.data()[i], y.data()[i]);
-  } else {
-    for (long i = 0; i < y.size(); ++i) y[i] = mul_add(alpha, x[i], y[i]);
-  }
+  for (long i = 0; i < y.size(); ++i) y[i] = mul_add(alpha, x[i], y[i]);
 }
 
 template <class T>
