@@ -11,7 +11,12 @@ namespace zupra::parallel::blas {
 // Copies one or two vectors, or hands them back as they are if the task does not gather.
 template <class T>
 class gatherer {
+  using scratch = threading::scratch;
+
  public:
+  // Leaves room for the gap before the second copy, which is aligned.
+  static constexpr long capacity = (scratch::size - 1 - scratch::alignment) / sizeof(T);
+
   // A task gathers if none of its increments is 1 and `count` elements fit.
   template <class... Increments>
   gatherer(threading::scratch& area, long count, Increments... increments)
@@ -34,11 +39,6 @@ class gatherer {
   }
 
  private:
-  using scratch = threading::scratch;
-
-  // Leaves room for the gap before the second copy, which is aligned.
-  static constexpr long capacity = (scratch::size - 1 - scratch::alignment) / sizeof(T);
-
   template <class Element>
   T* copy_of(vector_view<Element> v) {
     T* const copy = area_.at<T>(used_);
