@@ -1,5 +1,7 @@
 // The generic kernel set, for any processor.
 
+#include <functional>
+
 #include "kernels/kernel_object.h"
 #include "kernels/tiles.h"
 #include "kernels/vectors.h"
@@ -58,9 +60,12 @@ void kernel_object<T>::pack_b(const T* src, long ld, T* dst) const {
 template <class T>
 void kernel_object<T>::micro_kernel(const T* alpha, int k, const T* A, const T* B, T* C, long ldc,
                                     bool overwrite) const {
-  // Only a real 1 changes nothing: (1, 0) turns an infinite part into a NaN beside it.
-  if constexpr (!is_complex<T>)
-    if (is_one(*alpha)) return multiply_in_order<mr, nr>(unscaled, k, A, B, C, ldc, overwrite);
+  // A real 1 or -1, as the routines built on the multiply pass, saves a multiplication per step.
+  // Not so (1, 0), which turns an infinite part into a NaN beside it.
+  if constexpr (!is_complex<T>) {
+    if (*alpha == 1) return multiply_in_order<mr, nr>(unscaled, k, A, B, C, ldc, overwrite);
+    if (*alpha == -1) return multiply_in_order<mr, nr>(std::negate(), k, A, B, C, ldc, overwrite);
+  }
 
   using V = column_vector<mr, T>;
   const auto scaled = [by = simd::times<V>(*alpha)](V a) { return by.mul(a); };

@@ -43,7 +43,8 @@ using column_vector = simd::vector<T, std::min<int>(simd::widest, Rows * sizeof(
 // C(i, j) += scale(X[p Rows + i]) Y[p Cols + j] for one step p after another, from zero if
 // `overwrite`. `scale` takes and returns a column_vector.
 template <int Rows, int Cols, class T, class Scale>
-void multiply_in_order(Scale scale, int k, const T* X, const T* Y, T* C, long ldc, bool overwrite) {
+[[gnu::always_inline]] inline void multiply_in_order(Scale scale, int k, const T* X, const T* Y,
+                                                     T* C, long ldc, bool overwrite) {
   using V = column_vector<Rows, T>;
   constexpr int step = sizeof(V) / sizeof(T);
   // A pass takes as many rows as leave registers for the operands, of which complex ones need more.
