@@ -13,10 +13,9 @@ constexpr double matrix_bytes = 1.0 * sizeof(T) * level2_order* level2_order;
 
 // Its work is the bytes of the matrix.
 template <class T>
-measurement gemv_measurement(char trans) {
-  return {name_of<T>("GEMV ") + trans, matrix_bytes<T>, [trans] {
-            constexpr long n = level2_order;
-            return [trans, A = random_values<T>(n * n), x = random_values<T>(n),
+measurement gemv_measurement(char trans, long n = level2_order) {
+  return {name_of<T>("GEMV ") + trans + " " + std::to_string(n), 1.0 * sizeof(T) * n * n, [=] {
+            return [=, A = random_values<T>(n * n), x = random_values<T>(n),
                     y = std::vector<T>(n)]() mutable {
               parallel::blas::gemv_driver<T>(trans, n, n, 1, A.data(), n, x.data(), 1, 0, y.data(),
                                              1);
