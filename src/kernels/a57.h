@@ -28,6 +28,11 @@ class kernel_aarch64_armv8a_A57 final : public kernel_object<T> {
 
   void axpy(long n, const T* alpha, const T* x, T* y) const override;
   void scal(long n, const T* alpha, T* x) const override;
+
+  std::shared_ptr<image_kernel_object<T>> image_kernel(int width, int height, int out_width,
+                                                       int out_height, int stride, int pad_x,
+                                                       int pad_y, int channels, int filter_width,
+                                                       int filter_height) override;
 };
 
 // Packs 256 KiB of A and 12 KiB of B at a time, whatever the element type.

@@ -41,6 +41,13 @@ class kernel_object {
   // x := alpha x. A zero alpha stores +0 without reading x.
   virtual void scal(long n, const T* alpha, T* x) const;
 
+  // An image kernel of this set, whose geometry stays as given while the caller holds it. Defined
+  // beside the image kernels.
+  virtual std::shared_ptr<image_kernel_object<T>> image_kernel(int width, int height, int out_width,
+                                                               int out_height, int stride,
+                                                               int pad_x, int pad_y, int channels,
+                                                               int filter_width, int filter_height);
+
   virtual ~kernel_object() = default;
 
   const int MC, NC, KC;  // rows, columns and depth of the packed blocks
@@ -52,7 +59,6 @@ class kernel_object {
   kernel_object(int mc, int nc, int kc, int mr, int nr)
       : MC(mc), NC(nc), KC(kc), MR(mr), NR(nr), tile_size(mr * nr) {}
 
- private:
   std::shared_ptr<image_kernel_object<T>> image_kernel_cache;
 };
 

@@ -53,10 +53,7 @@ layout layout::triangle(char uplo, long n, order storage) {
 }
 
 layout layout::packed(char uplo, long n, order storage) {
-  layout result = triangle(uplo, n, storage);
-  long offset = 0;
-  for (place& p : result.places) p.offset = offset++;
-  return result;
+  return triangle(uplo, n, storage).without_gaps();
 }
 
 layout layout::band(long rows, long cols, long kl, long ku, order storage) {
@@ -73,6 +70,13 @@ layout layout::vector(long n, long inc) {
   layout result;
   result.ld = inc;
   for (long i = 0; i < n; ++i) result.places.push_back({i, 0, (inc < 0 ? i + 1 - n : i) * inc});
+  return result;
+}
+
+layout layout::without_gaps() const {
+  layout result = *this;
+  long offset = 0;
+  for (place& p : result.places) p.offset = offset++;
   return result;
 }
 

@@ -26,6 +26,9 @@ struct layout {
   static layout band_triangle(char uplo, long n, long k, order = order::column_major);
   static layout vector(long n, long inc);
 
+  // The same elements in the same order, one right after the other.
+  layout without_gaps() const;
+
   // With diag 'U', the diagonal is off limits too.
   layout with_diag(char diag) const;
 
