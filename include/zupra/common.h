@@ -4,7 +4,9 @@
 
 /* clang-format off */
 #ifdef __cplusplus
+extern "C++" { /* in case the caller has wrapped our header in extern "C" */
 #include <complex>
+}
 typedef std::complex<float> zupra_cfloat;
 typedef std::complex<double> zupra_cdouble;
 #define ZUPRA_BEGIN_C extern "C" { _Pragma("GCC visibility push(default)")
