@@ -17,7 +17,7 @@ using simd::store;
 template <class T>
 using vector = simd::vector<T, 16>;
 
-// sum += a b[Lane]. The depth loops need all 32 registers, and spill once the compiler reorders
+// sum + a b[Lane]. The depth loops need all 32 registers, and spill once the compiler reorders
 // their multiply-adds, as it does with the intrinsic.
 template <int Lane, class V>
 V fma_by_lane(V a, V b, V sum) {
@@ -42,28 +42,29 @@ struct tile_sums {
     V a[8], b[8];
 
     for (; k > 0 && k % 4 != 0; --k, A += 8, B += width) {
-      refill(a, height, A);
-      refill(b, 2, B);
+      refill<height>(a, A);
+      refill<2>(b, B);
       add_step(a, b);
     }
 
-    refill(a, 8, A);
-    refill(b, 8, B);
+    refill<8>(a, A);
+    refill<8>(b, B);
     for (; k > 0; k -= 4, A += 4 * 8, B += 4 * width) {
 #pragma GCC unroll 4
       for (int p = 0; p < 4; ++p) {
         V *a_step = a + p * height % 8, *b_step = b + p * 2;
         add_step(a_step, b_step);
-        refill(a_step, height, A + 8 * lanes + p * 8);
-        refill(b_step, 2, B + 8 * lanes + p * width);
+        refill<height>(a_step, A + 8 * lanes + p * 8);
+        refill<2>(b_step, B + 8 * lanes + p * width);
       }
     }
   }
 
  private:
-  [[gnu::always_inline]] static void refill(V* registers, int count, const R* from) {
+  template <int Count>
+  [[gnu::always_inline]] static void refill(V* registers, const R* from) {
 #pragma GCC unroll 8
-    for (int v = 0; v < count; ++v) registers[v] = load<V>(from + v * lanes);
+    for (int v = 0; v < Count; ++v) registers[v] = load<V>(from + v * lanes);
   }
 
   template <int J = 0>

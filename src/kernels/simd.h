@@ -73,7 +73,9 @@ V fma(V a, V b, V c) {
     return std::fma(a, b, c);
   } else {
     V sum;
-#pragma GCC unroll 1  // as a loop it always becomes one instruction
+#if !defined(__clang__)
+#pragma GCC unroll 1  // GCC makes one instruction of the loop, clang of the unrolled statements
+#endif
     for (int i = 0; i < lanes<V>; ++i) sum[i] = std::fma(a[i], b[i], c[i]);
     return sum;
   }
