@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "support/bits.h"
 #include "support/harness.h"
+#include "support/order.h"
 #include "vorn/exceptions.h"
 
 namespace zupra::test {
@@ -150,10 +150,10 @@ TYPED_TEST(Gemm, SerialLoopsRoundInTheirOrder) {
       for (long i = 0; i < n; ++i) {
         T c = product(beta, C[i + j * n]), sum{};
         for (long l = 0; l < n; ++l) {
-          if (transa == 'N') c = plus_product(c, product(alpha, B[l + j * n]), A[i + l * n]);
-          sum = plus_product(sum, A[l + i * n], B[l + j * n]);
+          if (transa == 'N') c = fused(product(alpha, B[l + j * n]), A[i + l * n], c);
+          sum = fused(A[l + i * n], B[l + j * n], sum);
         }
-        expected[i + j * n] = transa == 'N' ? c : plus_product(c, alpha, sum);
+        expected[i + j * n] = transa == 'N' ? c : fused(alpha, sum, c);
       }
     }
     call(gemm<T>, transa, 'N', n, n, n, alpha, A.data(), n, B.data(), n, beta, C.data(), n);

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "kernels/panels.h"
-#include "support/bits.h"
 #include "support/harness.h"
+#include "support/order.h"
 
 namespace zupra::test {
 namespace {
@@ -161,7 +161,7 @@ TYPED_TEST(Kernels, MicroKernelRoundsLikeTheWrittenOutChain) {
         false, [&](auto... rest) { get_kernel<T>()->micro_kernel(&alpha, rest...); },
         [&](int k, auto a, auto b, T c, bool overwrite) {
           if (on_a57_kernels()) return a57_result(alpha, bare_sum<T>(k, a, b), c, overwrite);
-          for (int p = 0; p < k; ++p) c = plus_product(c, product(alpha, a(p)), b(p));
+          for (int p = 0; p < k; ++p) c = fused(product(alpha, a(p)), b(p), c);
           return c;
         });
   }
@@ -173,7 +173,7 @@ TYPED_TEST(Kernels, TransposedMicroKernelRoundsLikeTheWrittenOutChain) {
       true, [](auto... arguments) { get_kernel<T>()->micro_kernel_transposed(arguments...); },
       [](int k, auto a, auto b, T c, bool) {
         if (on_a57_kernels() && std::is_same_v<T, float>) return c + bare_sum<T>(k, a, b);
-        for (int p = 0; p < k; ++p) c = plus_product(c, b(p), a(p));
+        for (int p = 0; p < k; ++p) c = fused(b(p), a(p), c);
         return c;
       });
 }
@@ -187,7 +187,7 @@ TYPED_TEST(Kernels, AxpyAndScalRoundEveryElementAlikeAtEveryLength) {
       const std::vector<T> x = random_fractions<T>(std::max(n, 0L));
       std::vector<T> y = random_fractions<T>(n + 10), expected = y;
 
-      for (long i = 0; i < n; ++i) expected[1 + i] = plus_product(y[1 + i], alpha, x[i]);
+      for (long i = 0; i < n; ++i) expected[1 + i] = fused(alpha, x[i], y[1 + i]);
       kernel.axpy(n, &alpha, x.data(), &y[1]);
       ASSERT_TRUE(has_bits(y, expected));
 

@@ -1,20 +1,32 @@
 // The order of operations that results depend on, written out for the tests that compare bits.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "frame/scalar.h"
 
 namespace zupra::test {
 
+// a b as the library rounds it.
+template <class T>
+T product(T a, T b) {
+  if constexpr (is_complex<T>)
+    return {std::fma(a.real(), b.real(), -(a.imag() * b.imag())),
+            std::fma(a.real(), b.imag(), a.imag() * b.real())};
+  else
+    return a * b;
+}
+
 // c + a b as the vector loops round it.
 template <class T>
 T fused(T a, T b, T c) {
   if constexpr (is_complex<T>)
-    return {c.real() + std::fma(a.real(), b.real(), -(a.imag() * b.imag())),
-            c.imag() + std::fma(a.real(), b.imag(), a.imag() * b.real())};
+    return c + product(a, b);
   else
     return std::fma(a, b, c);
 }
@@ -28,6 +40,16 @@ inline std::vector<long> slice_lengths(long n, long chunk, long contexts) {
     if (const long length = rounds * chunk + std::clamp(rest - t * chunk, 0L, chunk))
       lengths.push_back(length);
   return lengths;
+}
+
+template <class T>
+testing::AssertionResult has_bits(const std::vector<T>& actual, const std::vector<T>& expected) {
+  if (actual.size() != expected.size()) return testing::AssertionFailure() << "another size";
+  for (std::size_t i = 0; i < actual.size(); ++i)
+    if (std::memcmp(&actual[i], &expected[i], sizeof(T)) != 0)
+      return testing::AssertionFailure()
+             << "element " << i << " is " << actual[i] << ", not " << expected[i];
+  return testing::AssertionSuccess();
 }
 
 }  // namespace zupra::test
