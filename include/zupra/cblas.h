@@ -4,11 +4,11 @@
  *
  * - Every order but CblasColMajor means row-major.
  * - A row-major call becomes the column-major call on the transposed problem. An invalid argument
- * is reported under the name and number it has in that call, which has no `order`.
+ *   is reported under the name and number it has in that call, which has no `order`.
  * - Some complex row-major calls of level 2 work on conjugated vectors: the Hermitian routines,
- * gerc (reported as GERU), and all with CblasConjTrans. They copy an input vector, whose increment
- * may then be 0. They conjugate an output vector in place, and back again however the call ends. If
- *   there is no memory for a copy, that is reported and the output stays as it was. */
+ *   gerc (reported as GERU), and all with CblasConjTrans. They copy an input vector, and don't
+ *   check its increment. They conjugate an output vector in place, and back again however the call
+ *   ends. If there is no memory for a copy, that is reported and the output stays as it was. */
 #ifndef ZUPRA_CBLAS_H
 #define ZUPRA_CBLAS_H
 

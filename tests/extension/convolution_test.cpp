@@ -82,7 +82,7 @@ TEST(Convolution, MatchesTheModelAcrossTilesAndBlocks) {
       {11, 3, 2, 27, 2, 0, 1, 11, 3},   // pixels split, both edges
       {41, 39, 1, 3, 2, 1, 1, 41, 39},  // several blocks of pixels in a task
       {7, 6, 12, 9, 5, 2, 1, 3, 4},     // depth blocks that start inside a tap,
-      {7, 6, 11, 9, 7, 2, 1, 3, 4},     // among its last channels too,
+      {7, 6, 19, 9, 6, 2, 1, 3, 4},     // among its last channels too,
       {15, 14, 3, 9, 14, 1, 1, 3, 4},   // and at the second and third of three channels
       {3, 3, 301, 9, 2, 0, 1, 3, 3},    // a tap longer than a depth block
   };
