@@ -29,8 +29,7 @@ class image_kernel_object {
 
   virtual ~image_kernel_object() = default;
 
-  // Calls visit(i, x, y) for each pixel pixel_begin + i of a sliver whose tap (x, y) is in the
-  // image.
+  // Calls visit(i, x, y) for each pixel i of a sliver whose tap (x, y) is in the image.
   template <class Visit>
   void for_each_inside(int x_off, int y_off, int pixel_begin, int pixel_limit, Visit visit) const {
     // In 64 bits, where no stride can wrap around into the image.
