@@ -4,51 +4,41 @@
 // Each lane rounds exactly as frame/scalar.h does.
 #pragma once
 
-#include <cstddef>
-#include <utility>
-
-#include "frame/scalar.h"
 #include "frame/views.h"
+#include "kernels/simd.h"
 
 namespace zupra::parallel {
-
-#ifdef __AVX__
-constexpr int register_bytes = 32;
-#else
-constexpr int register_bytes = 16;
-#endif
 
 template <class T>
 class lanes {
   using R = real_of<T>;
-  typedef R simd __attribute__((vector_size(register_bytes)));
+  using V = simd::vector<R>;
 
   // Enough chains to hide the latency of a multiply-add, and few enough to stay in registers.
   static constexpr int registers = 8;
-  static constexpr int per_register = register_bytes / sizeof(R);
   // Of complex elements, register r holds real parts and register r + half their imaginary parts.
   static constexpr int half = registers / 2;
 
  public:
-  static constexpr long width = registers * register_bytes / sizeof(T);
+  static constexpr long width = registers * sizeof(V) / sizeof(T);
 
   lanes() = default;
 
-  // x in every lane. Subtracting zero spreads a number without changing it, even -0.
+  // x in every lane.
   [[gnu::always_inline]] lanes(T x) {
 #pragma GCC unroll 8
     for (int r = 0; r < registers; ++r)
-      v_[r] = (is_complex<T> && r >= half ? IMAG(x) : REAL(x)) - simd{};
+      v_[r] = simd::broadcast<V>(is_complex<T> && r >= half ? IMAG(x) : REAL(x));
   }
 
   // Lane i of `used` becomes x[i stride]. The others repeat one of them, so that they are no slower
   // to compute with.
-  void load(const T* x, long stride, range used) {
+  [[gnu::noinline]] void load(const T* x, long stride, range used) {
     if (used.size() < width) *this = x[used.begin * stride];
     for_each(stride, used, [&](long i, long offset) { set(i, x[offset]); });
   }
 
-  void store(T* x, long stride, range used) const {
+  [[gnu::noinline]] void store(T* x, long stride, range used) const {
     for_each(stride, used, [&](long i, long offset) { x[offset] = (*this)[i]; });
   }
 
@@ -67,8 +57,8 @@ class lanes {
   [[gnu::always_inline]] friend lanes operator*(const lanes& a, const lanes& b) {
     return make([&](int r) {
       if constexpr (!is_complex<T>) return a.v_[r] * b.v_[r];
-      return r < half ? fused(a.re(r), b.re(r), -(a.im(r) * b.im(r)))
-                      : fused(a.re(r), b.im(r), a.im(r) * b.re(r));
+      return r < half ? simd::fma(a.re(r), b.re(r), -(a.im(r) * b.im(r)))
+                      : simd::fma(a.re(r), b.im(r), a.im(r) * b.re(r));
     });
   }
 
@@ -83,12 +73,14 @@ class lanes {
     if constexpr (!is_complex<T>) return make([&](int r) { return a.v_[r] / dr; });
     if (ABS(dr) < ABS(di)) {
       const R q = dr / di, den = std::fma(q, dr, di);
-      return make(
-          [&](int r) { return fused(a.v_[r], q - simd{}, r < half ? a.im(r) : -a.re(r)) / den; });
+      return make([&](int r) {
+        return simd::fma(a.v_[r], simd::broadcast<V>(q), r < half ? a.im(r) : -a.re(r)) / den;
+      });
     }
     const R q = di / dr, den = std::fma(q, di, dr);
-    return make(
-        [&](int r) { return fused(r < half ? a.im(r) : -a.re(r), q - simd{}, a.v_[r]) / den; });
+    return make([&](int r) {
+      return simd::fma(r < half ? a.im(r) : -a.re(r), simd::broadcast<V>(q), a.v_[r]) / den;
+    });
   }
 
   // This plus a b, and this minus a b, with one rounding if real. One factor may be a number.
@@ -96,13 +88,13 @@ class lanes {
   [[gnu::always_inline]] lanes plus(const A& a, const B& b) const {
     if constexpr (is_complex<T>) return *this + a * b;
     const lanes x(a), y(b);
-    return make([&](int r) { return fused(x.v_[r], y.v_[r], v_[r]); });
+    return make([&](int r) { return simd::fma(x.v_[r], y.v_[r], v_[r]); });
   }
 
   [[gnu::always_inline]] lanes minus(const lanes& a, const lanes& b) const {
     const lanes product = a * b;
     return make([&](int r) {
-      return is_complex<T> ? v_[r] - product.v_[r] : fused(-a.v_[r], b.v_[r], v_[r]);
+      return is_complex<T> ? v_[r] - product.v_[r] : simd::fma(-a.v_[r], b.v_[r], v_[r]);
     });
   }
 
@@ -127,15 +119,6 @@ class lanes {
     return result;
   }
 
-  [[gnu::always_inline]] static simd fused(simd a, simd b, simd c) {
-    return fused(a, b, c, std::make_index_sequence<per_register>());
-  }
-
-  template <std::size_t... i>
-  [[gnu::always_inline]] static simd fused(simd a, simd b, simd c, std::index_sequence<i...>) {
-    return simd{std::fma(a[i], b[i], c[i])...};
-  }
-
   // The first loop is the second, in the form that compiles to whole vectors.
   template <class Visit>
   static void for_each(long stride, range used, Visit visit) {
@@ -145,8 +128,8 @@ class lanes {
       for (long i = used.begin; i < used.end; ++i) visit(i, i * stride);
   }
 
-  simd re(int r) const { return v_[r % half]; }
-  simd im(int r) const { return v_[r % half + half]; }
+  V re(int r) const { return v_[r % half]; }
+  V im(int r) const { return v_[r % half + half]; }
 
   void set(long i, T x) {
     R* const parts = reinterpret_cast<R*>(v_);
@@ -154,7 +137,7 @@ class lanes {
     if constexpr (is_complex<T>) parts[i + width] = IMAG(x);
   }
 
-  simd v_[registers];
+  V v_[registers];
 };
 
 // Calls body(x) with room for `count` lanes. It is on the stack, as a diagonal block is narrow, and

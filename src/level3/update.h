@@ -36,7 +36,8 @@ struct updated_triangle {
 
   // Which of `lines`, counted from the first, are stored in column j.
   range stored(range lines, long j) const {
-    return {MAX(rows(j).begin - lines.begin, 0), MIN(rows(j).end, lines.end) - lines.begin};
+    const range part = overlap(rows(j), lines);
+    return {part.begin - lines.begin, part.end - lines.begin};
   }
 
   void load(range lines, long j, lanes<T>& c) const {
