@@ -5,6 +5,10 @@
 
 #include <utility>
 
+#ifdef __aarch64__
+#include <arm_neon.h>
+#endif
+
 #include "frame/scalar.h"
 
 namespace zupra::simd {
@@ -80,6 +84,17 @@ V fma(V a, V b, V c) {
     return sum;
   }
 }
+
+#ifdef __aarch64__
+// Not left to the vectoriser, which passes over code that it takes for cold.
+inline vector<float> fma(vector<float> a, vector<float> b, vector<float> c) {
+  return vfmaq_f32(c, a, b);
+}
+
+inline vector<double> fma(vector<double> a, vector<double> b, vector<double> c) {
+  return vfmaq_f64(c, a, b);
+}
+#endif
 
 // Each pair of lanes becomes its lanes First and Second.
 template <int First, int Second, class V, int... I>
