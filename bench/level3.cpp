@@ -1,5 +1,5 @@
 // The routines built on the matrix multiply, against it, in useful flops: large ones on all
-// contexts, and on one context those that are a single diagonal block.
+// contexts, and on one context small ones, in which the serial loops weigh most.
 
 #include "level3/level3.h"
 

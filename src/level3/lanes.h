@@ -28,7 +28,7 @@ class lanes {
   [[gnu::always_inline]] lanes(T x) {
 #pragma GCC unroll 8
     for (int r = 0; r < registers; ++r)
-      v_[r] = simd::broadcast<V>(is_complex<T> && r >= half ? IMAG(x) : REAL(x));
+      v_[r] = spread(is_complex<T> && r >= half ? IMAG(x) : REAL(x));
   }
 
   // Lane i of `used` becomes x[i stride]. The others repeat one of them, so that they are no slower
@@ -54,36 +54,43 @@ class lanes {
     return make([&](int r) { return a.v_[r] + b.v_[r]; });
   }
 
-  [[gnu::always_inline]] friend lanes operator*(const lanes& a, const lanes& b) {
+  [[gnu::always_inline]] friend lanes operator-(const lanes& a, const lanes& b) {
+    return make([&](int r) { return a.v_[r] - b.v_[r]; });
+  }
+
+  // Products with a real or a complex number s. As in mul, the order of the factors matters.
+  template <class S>
+  [[gnu::always_inline]] friend lanes operator*(const lanes& x, S s) {
+    const V re = spread(REAL(s)), im = spread(IMAG(s)), minus_im = spread(-IMAG(s));
     return make([&](int r) {
-      if constexpr (!is_complex<T>) return a.v_[r] * b.v_[r];
-      return r < half ? simd::fma(a.re(r), b.re(r), -(a.im(r) * b.im(r)))
-                      : simd::fma(a.re(r), b.im(r), a.im(r) * b.re(r));
+      if constexpr (!is_complex<S>) return x.v_[r] * re;
+      return r < half ? simd::fma(x.re(r), re, x.im(r) * minus_im)
+                      : simd::fma(x.re(r), im, x.im(r) * re);
     });
   }
 
-  [[gnu::always_inline]] friend lanes operator*(const lanes& a, R b) {
-    return make([&](int r) { return a.v_[r] * b; });
+  template <class S>
+  [[gnu::always_inline]] friend lanes operator*(S s, const lanes& x) {
+    const V re = spread(REAL(s)), im = spread(IMAG(s)), minus_im = spread(-IMAG(s));
+    return make([&](int r) {
+      if constexpr (!is_complex<S>) return re * x.v_[r];
+      return simd::fma(re, x.v_[r], r < half ? minus_im * x.im(r) : im * x.re(r));
+    });
   }
 
-  [[gnu::always_inline]] friend lanes operator*(R a, const lanes& b) { return b * a; }
-
-  [[gnu::always_inline]] friend lanes operator/(const lanes& a, T d) {
+  [[gnu::always_inline]] friend lanes operator/(const lanes& x, T d) {
     const R dr = REAL(d), di = IMAG(d);
-    if constexpr (!is_complex<T>) return make([&](int r) { return a.v_[r] / dr; });
+    if constexpr (!is_complex<T>) return make([&](int r) { return x.v_[r] / dr; });
+    const auto turned = [&](int r) { return r < half ? x.im(r) : -x.re(r); };
     if (ABS(dr) < ABS(di)) {
-      const R q = dr / di, den = std::fma(q, dr, di);
-      return make([&](int r) {
-        return simd::fma(a.v_[r], simd::broadcast<V>(q), r < half ? a.im(r) : -a.re(r)) / den;
-      });
+      const R ratio = dr / di, den = std::fma(ratio, dr, di);
+      return make([&](int r) { return simd::fma(x.v_[r], spread(ratio), turned(r)) / den; });
     }
-    const R q = di / dr, den = std::fma(q, di, dr);
-    return make([&](int r) {
-      return simd::fma(r < half ? a.im(r) : -a.re(r), simd::broadcast<V>(q), a.v_[r]) / den;
-    });
+    const R ratio = di / dr, den = std::fma(ratio, di, dr);
+    return make([&](int r) { return simd::fma(turned(r), spread(ratio), x.v_[r]) / den; });
   }
 
-  // This plus a b, and this minus a b, with one rounding if real. One factor may be a number.
+  // This plus a b, and this minus a b, with one rounding if real. One factor is a number.
   template <class A, class B>
   [[gnu::always_inline]] lanes plus(const A& a, const B& b) const {
     if constexpr (is_complex<T>) return *this + a * b;
@@ -91,11 +98,11 @@ class lanes {
     return make([&](int r) { return simd::fma(x.v_[r], y.v_[r], v_[r]); });
   }
 
-  [[gnu::always_inline]] lanes minus(const lanes& a, const lanes& b) const {
-    const lanes product = a * b;
-    return make([&](int r) {
-      return is_complex<T> ? v_[r] - product.v_[r] : simd::fma(-a.v_[r], b.v_[r], v_[r]);
-    });
+  template <class A, class B>
+  [[gnu::always_inline]] lanes minus(const A& a, const B& b) const {
+    if constexpr (is_complex<T>) return *this - a * b;
+    const lanes x(a), y(b);
+    return make([&](int r) { return simd::fma(-x.v_[r], y.v_[r], v_[r]); });
   }
 
   [[gnu::always_inline]] lanes conjugated() const {
@@ -128,6 +135,7 @@ class lanes {
       for (long i = used.begin; i < used.end; ++i) visit(i, i * stride);
   }
 
+  static V spread(R x) { return simd::broadcast<V>(x); }
   V re(int r) const { return v_[r % half]; }
   V im(int r) const { return v_[r % half + half]; }
 
@@ -140,8 +148,9 @@ class lanes {
   V v_[registers];
 };
 
-// Calls body(x) with room for `count` lanes. It is on the stack, as a diagonal block is narrow, and
-// of just that size, as the smallest problems run on the caller's stack.
+// Calls body(x) with room for `count` lanes. It is on the stack, since the widest diagonal block
+// takes 64 KiB (twice that with AVX), and no larger than asked for, since the smallest problems run
+// on the application's threads.
 template <class T, class Body>
 void with_lanes(long count, Body body) {
   body(static_cast<lanes<T>*>(

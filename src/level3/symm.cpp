@@ -13,12 +13,15 @@ namespace {
 
 constexpr long block_size = 128;
 
+// The two loop nests stay out of line: deep inside their caller, GCC takes them for cold and does
+// not vectorise them.
+
 // C := alpha A B + beta C for some columns of C; b holds those of B, and `scaled` alpha times them.
 // Row i of A is its stored column i, which gives a sum, and one element of each other stored
 // column. Those are added one by one, outwards from the diagonal.
 template <class Kind, class T>
-void multiply_left(full_triangle<const T> a, T alpha, const lanes<T>* b, const lanes<T>* scaled,
-                   T beta, bundle<T> C) {
+[[gnu::noinline]] void multiply_left(full_triangle<const T> a, T alpha, const lanes<T>* b,
+                                     const lanes<T>* scaled, T beta, bundle<T> C) {
   const matrix_view A{a.A, a.lda};
   for (long i = 0; i < a.n; ++i) {
     const range stored = a.column(i).rows;
@@ -37,7 +40,8 @@ void multiply_left(full_triangle<const T> a, T alpha, const lanes<T>* b, const l
 
 // C := alpha B A + beta C for some rows of C; b holds those of B.
 template <class Kind, class T>
-void multiply_right(full_triangle<const T> a, T alpha, const lanes<T>* b, T beta, bundle<T> C) {
+[[gnu::noinline]] void multiply_right(full_triangle<const T> a, T alpha, const lanes<T>* b, T beta,
+                                      bundle<T> C) {
   const matrix_view A{a.A, a.lda};
   for (long j = 0; j < a.n; ++j) {
     lanes<T> old;
@@ -45,13 +49,11 @@ void multiply_right(full_triangle<const T> a, T alpha, const lanes<T>* b, T beta
 
     const T diagonal = mul(alpha, Kind::diagonal(A(j, j)));
     lanes<T> c = is_zero(beta) ? diagonal * b[j] : (beta * old).plus(diagonal, b[j]);
-    for (const range part : {range{0, j}, range{j + 1, a.n}}) {
-      if ((part.begin == 0) == a.upper)
-        for (long k = part.begin; k < part.end; ++k) c = c.plus(mul(alpha, A(k, j)), b[k]);
-      else
-        for (long k = part.begin; k < part.end; ++k)
-          c = c.plus(mul(alpha, Kind::mirror(A(j, k))), b[k]);
-    }
+    const auto element = [&](long k, bool stored) {
+      return stored ? A(k, j) : Kind::mirror(A(j, k));
+    };
+    for (long k = 0; k < j; ++k) c = c.plus(mul(alpha, element(k, a.upper)), b[k]);
+    for (long k = j + 1; k < a.n; ++k) c = c.plus(mul(alpha, element(k, !a.upper)), b[k]);
     C.store(j, c);
   }
 }

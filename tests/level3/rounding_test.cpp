@@ -275,6 +275,7 @@ void expect_plain_loops(bool solve, bool left, bool upper, char transa, bool uni
 
 TYPED_TEST(PanelRounding, MultiplyAndSolve) {
   using T = TypeParam;
+  const scoped_contexts one_panel(1);
   for (const bool solve : {false, true})
     for (const bool left : {true, false})
       for (const bool upper : {true, false})

@@ -66,6 +66,11 @@ TYPED_TEST(Symm, MakesATaskPerBlockAndAMultiplyPerStrip) {
           << words(left, c[0], c[1], c[2]);
 }
 
+TYPED_TEST(Symm, ComputesEachBlockOnceWhenTasksAreRefused) {
+  const watch tasks(resource::task, [](long before) { return before % 2 == 0; });
+  expect_model<TypeParam>('L', 'U', 256, 2);
+}
+
 TYPED_TEST(Symm, ReportsTheFirstInvalidArgument) {
   using T = typename TypeParam::T;
   const struct {
