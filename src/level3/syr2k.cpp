@@ -19,7 +19,6 @@ void syr2k_serial(char uplo, char trans, long n, long k, T alpha, const T* A, lo
       lanes<T> a, b;
     };
     const bundle<const T> source_a(false, a, lines), source_b(false, b, lines);
-    for (long j = columns.begin; j < columns.end; ++j) triangle.load(lines, j, c[j]);
     accumulate<both>(
         c, columns, k,
         [&](long l, both& x) {
@@ -32,7 +31,6 @@ void syr2k_serial(char uplo, char trans, long n, long k, T alpha, const T* A, lo
           const T second = Kind::mirror(mul(alpha, a(j, l)));
           sum = sum + (x.a * first).plus(x.b, second);
         });
-    for (long j = columns.begin; j < columns.end; ++j) triangle.store(lines, j, c[j]);
   };
 
   const auto add_inner_products = [&](lanes<T>* first, range lines, range columns) {
@@ -57,16 +55,7 @@ void syr2k_serial(char uplo, char trans, long n, long k, T alpha, const T* A, lo
     }
   };
 
-  if (is(trans, 'N')) triangle.scale(beta);
-  with_lanes<T>(2 * n, [&](lanes<T>* sums) {
-    for_each_bundle<T>(n, [&](range lines) {
-      if (is(trans, 'N'))
-        add_outer_products(sums, lines, triangle.columns(lines));
-      else
-        add_inner_products(sums, lines, triangle.columns(lines));
-    });
-  });
-  triangle.make_diagonal_real();
+  triangle.update(trans, beta, 2, add_outer_products, add_inner_products);
 }
 
 template <class T>

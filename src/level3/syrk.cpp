@@ -16,13 +16,11 @@ void syrk_serial(char uplo, char trans, long n, long k, S alpha, const T* A, lon
 
   const auto add_outer_products = [&](lanes<T>* c, range lines, range columns) {
     const bundle<const T> source(false, a, lines);
-    for (long j = columns.begin; j < columns.end; ++j) triangle.load(lines, j, c[j]);
     accumulate<lanes<T>>(
         c, columns, k, [&](long l, lanes<T>& x) { source.load(l, x); },
         [&](lanes<T>& sum, long j, long l, const lanes<T>& x) {
           if (!is_zero(a(j, l))) sum = sum.plus(mul(alpha, Kind::mirror(a(j, l))), x);
         });
-    for (long j = columns.begin; j < columns.end; ++j) triangle.store(lines, j, c[j]);
   };
 
   const auto add_inner_products = [&](lanes<T>* sums, range lines, range columns) {
@@ -39,16 +37,7 @@ void syrk_serial(char uplo, char trans, long n, long k, S alpha, const T* A, lon
     }
   };
 
-  if (is(trans, 'N')) triangle.scale(beta);
-  with_lanes<T>(n, [&](lanes<T>* sums) {
-    for_each_bundle<T>(n, [&](range lines) {
-      if (is(trans, 'N'))
-        add_outer_products(sums, lines, triangle.columns(lines));
-      else
-        add_inner_products(sums, lines, triangle.columns(lines));
-    });
-  });
-  triangle.make_diagonal_real();
+  triangle.update(trans, beta, 1, add_outer_products, add_inner_products);
 }
 
 template <class T>

@@ -31,9 +31,6 @@ struct updated_triangle {
 
   range rows(long j) const { return upper ? range{0, j + 1} : range{j, n}; }
 
-  // The columns in which some of the rows `lines` are stored.
-  range columns(range lines) const { return upper ? range{lines.begin, n} : range{0, lines.end}; }
-
   // Which of `lines`, counted from the first, are stored in column j.
   range stored(range lines, long j) const {
     const range part = overlap(rows(j), lines);
@@ -57,6 +54,24 @@ struct updated_triangle {
   template <class S>
   void scale(S beta) const {
     for (long j = 0; j < n; ++j) scale_matrix(rows(j).size(), 1, beta, C.from(rows(j).begin, j));
+    make_diagonal_real();
+  }
+
+  // Updates the triangle a bundle of rows at a time, with one of two functions of (x, lines,
+  // columns). For trans 'N', `outer` adds to x[j], which holds beta times column j. Else `inner`
+  // does it all, with room in x for `sums` lanes per column.
+  template <class S, class Outer, class Inner>
+  void update(char trans, S beta, long sums, Outer outer, Inner inner) const {
+    if (is(trans, 'N')) scale(beta);
+    with_lanes<T>(sums * n, [&](lanes<T>* x) {
+      for_each_bundle<T>(n, [&](range lines) {
+        const range columns = upper ? range{lines.begin, n} : range{0, lines.end};
+        if (!is(trans, 'N')) return inner(x, lines, columns);
+        for (long j = columns.begin; j < columns.end; ++j) load(lines, j, x[j]);
+        outer(x, lines, columns);
+        for (long j = columns.begin; j < columns.end; ++j) store(lines, j, x[j]);
+      });
+    });
     make_diagonal_real();
   }
 };
