@@ -156,7 +156,7 @@ TEST_F(Objects, ATaskDescribesItsBody) {
 TEST_F(Objects, ACancellationNoticeEndsTheProcess) {
   probe_task t(1, nullptr, 0, {});
   const scoped_contexts stopped(0);  // fork only a process of one thread
-  const std::string place = "t[0-9a-f]+ vorn/internal/task/cputaskinternal.h:501 ";
+  const std::string place = "t[0-9a-f]+ [^ ]*vorn/internal/task/cputaskinternal.h:501 ";
   EXPECT_EXIT((vorn_log_counter = 0x2a, t.do_cancel_notify()), testing::ExitedWithCode(1),
               "^\033\\[31mFATAL       2a " + place +
                   "do_cancel_notify\\(\\) Body has no cancel_notify\\(\\) method\\.\n" +  //
