@@ -1,8 +1,10 @@
 #include "level2/sweeps.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
+#include "kernels/simd.h"
 #include "level2/primitives.h"
 
 namespace zupra::parallel::blas {
@@ -15,26 +17,54 @@ range shared_rows(const column_run<T>* columns, int count) {
   return rows;
 }
 
+// A full group of columns, over rows that all of them have.
 template <class T>
-vector_view<const T> part_of(const column_run<T>& column, range rows) {
-  return {rows.size(), column.at(rows.begin), 1};
-}
-
-// Inlined, so that a constant increment of 1 makes a vector loop.
-template <class T>
-[[gnu::always_inline]] inline void add_shared_rows(const T* factors, const column_run<T>* columns,
-                                                   range rows, T* __restrict y, long inc) {
-  constexpr int width = sweep_width<T>;
+void add_shared_rows(const T* factors, const column_run<T>* columns, range rows, vector_view<T> y) {
+  using V = simd::vector<T>;
+  constexpr int width = sweep_width<T>, step = sizeof(V) / sizeof(T), line = 64 / sizeof(T);
   T factor[width];
   const T* a[width];
   for (int c = 0; c < width; ++c) {
     factor[c] = factors[c];
     a[c] = columns[c].at(rows.begin);
   }
-  for (long i = 0; i < rows.size(); ++i) {
-    T sum = y[i * inc];
+  y = y.slice(rows);
+
+  long i = 0;
+  if (y.inc() == 1) {
+    // A task's piece of a column ends before the processor has learnt to fetch ahead in it. The
+    // next group most likely goes on at this one's pace.
+    const long next_group = (a[width - 1] - a[width - 2]) * width;
+    for (T* const out = y.data(); i + step <= y.size(); i += step) {
+      if (i % line == 0)
+        for (int c = 0; c < width; ++c) __builtin_prefetch(a[c] + i + next_group, 0, 2);
+      V sum = simd::load<V>(out + i);
+      for (int c = 0; c < width; ++c)
+        sum = simd::times<V>(factor[c]).mul_add(simd::load<V>(a[c] + i), sum);
+      simd::store(out + i, sum);
+    }
+  }
+  for (; i < y.size(); ++i) {
+    T sum = y[i];
     for (int c = 0; c < width; ++c) sum = mul_add(factor[c], a[c][i], sum);
-    y[i * inc] = sum;
+    y[i] = sum;
+  }
+}
+
+template <class Half, int... I>
+auto joined(Half low, Half high, std::integer_sequence<int, I...>) {
+  return __builtin_shufflevector(low, high, I...);
+}
+
+// Element i of as many columns as V holds.
+template <class V, class T>
+V load_row(const T* const* columns, long i) {
+  if constexpr (sizeof(V) == sizeof(T)) {
+    return simd::load<V>(columns[0] + i);
+  } else {
+    using half = simd::vector<T, sizeof(V) / 2>;
+    return joined(load_row<half>(columns, i), load_row<half>(columns + sizeof(half) / sizeof(T), i),
+                  std::make_integer_sequence<int, simd::lanes<V>>());
   }
 }
 
@@ -43,43 +73,58 @@ template <class T>
 template <bool Conjugate, class T>
 void dot_shared_rows(const column_run<T>* columns, int count, range rows, vector_view<const T> x,
                      direction order, T* sums) {
-  constexpr int width = sweep_width<T>;
-  T sum[width];
+  // Real sums are bound by the latency of their chains, which vectors would not shorten.
+  using V = std::conditional_t<is_complex<T>, simd::vector<T>, T>;
+  constexpr int width = sweep_width<T>, per_vector = sizeof(V) / sizeof(T);
   const T* a[width];
-  for (int c = 0; c < width; ++c) {
-    sum[c] = sums[std::min(c, count - 1)];
-    a[c] = columns[std::min(c, count - 1)].at(rows.begin);
-  }
+  for (int c = 0; c < width; ++c) a[c] = columns[std::min(c, count - 1)].at(rows.begin);
+  V sum[width / per_vector];
+  for (int c = 0; c < width; c += per_vector) sum[c / per_vector] = simd::load<V>(sums + c);
   x = x.slice(rows);
+
   const long step = order == direction::forwards ? 1 : -1;
-  for (long k = 0, i = step > 0 ? 0 : rows.size() - 1; k < rows.size(); ++k, i += step)
-    for (int c = 0; c < width; ++c)
-      sum[c] = mul_add(conjugate_if(Conjugate, a[c][i]), x[i], sum[c]);
-  std::copy_n(sum, count, sums);
+  for (long k = 0, i = step > 0 ? 0 : x.size() - 1; k < x.size(); ++k, i += step) {
+    const V b = simd::broadcast<V>(x[i]);
+    for (int v = 0; v < width / per_vector; ++v) {
+      V row = load_row<V>(a + v * per_vector, i);
+      if constexpr (Conjugate) row = simd::negate_part<1>(row);
+      sum[v] = simd::factor<T, V>(row).mul_add(b, sum[v]);
+    }
+  }
+  for (int c = 0; c < width; c += per_vector) simd::store(sums + c, sum[c / per_vector]);
 }
 
+// Each sum takes the rows before the shared ones alone, then those with the others, then the rest.
 template <bool Conjugate, class T>
 void dot_group(const column_run<T>* columns, int count, vector_view<const T> x, direction order,
                T* sums) {
   const bool forwards = order == direction::forwards;
-  const auto go_on_alone = [&](int c, range rows) {
+  const auto start_alone = [&](int c, range rows) {
     if (rows.empty()) return;
-    const auto a = part_of(columns[c], rows), b = x.slice(rows);
-    sums[c] = forwards ? add_products<Conjugate>(sums[c], a, b)
-                       : add_products<Conjugate>(sums[c], a.reversed(), b.reversed());
+    constexpr auto dot = Conjugate ? dotc_unit_x<T> : dot_unit_x<T>;
+    constexpr auto dot_reversed = Conjugate ? dotc_reversed_x<T> : dot_reversed_x<T>;
+    const T *const a = columns[c].at(rows.begin), *const b = x.slice(rows).data();
+    sums[c] =
+        forwards ? dot(rows.size(), a, b, x.inc()) : dot_reversed(rows.size(), a, b, -x.inc());
+  };
+  const auto end_alone = [&](int c, range rows) {
+    if (rows.empty()) return;
+    const vector_view a(rows.size(), columns[c].at(rows.begin), forwards ? 1 : -1);
+    sums[c] =
+        add_products<Conjugate>(sums[c], a, forwards ? x.slice(rows) : x.slice(rows).reversed());
   };
 
-  std::fill_n(sums, count, T());
+  std::fill_n(sums, sweep_width<T>, T());
   const range shared = shared_rows(columns, count);
   if (shared.empty() || count == 1) {
-    for (int c = 0; c < count; ++c) go_on_alone(c, columns[c].rows);
+    for (int c = 0; c < count; ++c) start_alone(c, columns[c].rows);
     return;
   }
   const auto above = [&](int c) { return range{columns[c].rows.begin, shared.begin}; };
   const auto below = [&](int c) { return range{shared.end, columns[c].rows.end}; };
-  for (int c = 0; c < count; ++c) go_on_alone(c, forwards ? above(c) : below(c));
+  for (int c = 0; c < count; ++c) start_alone(c, forwards ? above(c) : below(c));
   dot_shared_rows<Conjugate>(columns, count, shared, x, order, sums);
-  for (int c = 0; c < count; ++c) go_on_alone(c, forwards ? below(c) : above(c));
+  for (int c = 0; c < count; ++c) end_alone(c, forwards ? below(c) : above(c));
 }
 
 }  // namespace
@@ -90,8 +135,8 @@ void column_adder<T>::flush() {
   const range shared = count == sweep_width<T> ? shared_rows(columns_, count) : range{0, 0};
   if (shared.empty()) {
     for (int c = 0; c < count; ++c) {
-      const range rows = columns_[c].rows;
-      add_multiple(factors_[c], part_of(columns_[c], rows), y_.slice(rows));
+      const vector_view<T> y = y_.slice(columns_[c].rows);
+      axpy_unit_x(y.size(), columns_[c].first, y.data(), y.inc(), factors_[c]);
     }
     return;
   }
@@ -102,10 +147,7 @@ void column_adder<T>::flush() {
       for (long i = rows.begin; i < rows.end; ++i)
         y_[i] = mul_add(factors_[c], *column.at(i), y_[i]);
   }
-  if (y_.inc() == 1)
-    add_shared_rows(factors_, columns_, shared, &y_[shared.begin], 1);
-  else
-    add_shared_rows(factors_, columns_, shared, &y_[shared.begin], y_.inc());
+  add_shared_rows(factors_, columns_, shared, y_);
 }
 
 template <class T>

@@ -59,7 +59,7 @@ class column_adder {
 
 enum class direction { forwards, backwards };
 
-// sums[c] := the sum of columns[c]_i x_i, for at most sweep_width columns.
+// sums[c] := the sum of columns[c]_i x_i, for c < count. `sums` has room for sweep_width.
 template <class T>
 void dot_column_group(const column_run<T>* columns, int count, bool conjugated,
                       vector_view<const T> x, direction order, T* sums);

@@ -73,7 +73,7 @@ TYPED_TEST(Product, SkipsAColumnWhoseFactorIsZero) {
       spoilt.run();
       EXPECT_EQ(std::isnan(std::real(spoilt.y[j])), !p.has('N')) << p;
       spoilt.y[j] = clean.y[j];
-      EXPECT_TRUE(same_bits(spoilt.y, clean.y)) << p;
+      EXPECT_TRUE(has_bits(spoilt.y, clean.y)) << p;
     }
   }
 }
@@ -82,7 +82,7 @@ TYPED_TEST(Product, SkipsAColumnWhoseFactorIsZero) {
 template <class T>
 class row_by_definition {
  public:
-  row_by_definition(fractions<T>& f, long i) : f_(f), p_(f.p), i_(i), y_(mul(f.beta, f.y[i])) {}
+  row_by_definition(fractions<T>& f, long i) : f_(f), p_(f.p), i_(i), y_(product(f.beta, f.y[i])) {}
 
   T value(long r0, long r1, bool in_task) {
     const long i = i_, n = p_.n;
@@ -116,12 +116,12 @@ class row_by_definition {
   T sum(long begin, long end) const {
     T s{};
     for (long k = begin; k < end; ++k)
-      if (in_band(k, i_)) s = mul_add(conjugate_if(!p_.has('T'), f_.a(k, i_)), f_.x[k], s);
+      if (in_band(k, i_)) s = fused(conjugate_if(!p_.has('T'), f_.a(k, i_)), f_.x[k], s);
     return s;
   }
 
   T plus_diagonal(T c) const {
-    const T t = mul(f_.alpha, f_.x[i_]);
+    const T t = product(f_.alpha, f_.x[i_]);
     const auto d = std::real(f_.a(i_, i_));
     if constexpr (is_complex<T>)
       return {std::fma(t.real(), d, c.real()), std::fma(t.imag(), d, c.imag())};
@@ -131,12 +131,12 @@ class row_by_definition {
 
   void add_columns(long begin, long end) {
     for (long j = begin; j < end; ++j)
-      if (in_band(i_, j)) y_ = mul_add(mul(f_.alpha, f_.x[j]), f_.a(i_, j), y_);
+      if (in_band(i_, j)) y_ = fused(product(f_.alpha, f_.x[j]), f_.a(i_, j), y_);
   }
-  void add_sum(long begin, long end) { y_ = mul_add(f_.alpha, sum(begin, end), y_); }
+  void add_sum(long begin, long end) { y_ = fused(f_.alpha, sum(begin, end), y_); }
   void add_diagonal() { y_ = plus_diagonal(y_); }
   void add_diagonal_with_sum(long begin, long end) {
-    y_ += plus_diagonal(mul(f_.alpha, sum(begin, end)));
+    y_ += plus_diagonal(product(f_.alpha, sum(begin, end)));
   }
 
   fractions<T>& f_;
@@ -159,7 +159,7 @@ TYPED_TEST(Product, RoundsInItsFixedOrder) {
           expected.push_back(row_by_definition(f, i).value(end[-1], std::min(*end, n), n > 8));
         }
         f.run();
-        EXPECT_TRUE(same_bits(f.y, expected)) << f.p;
+        EXPECT_TRUE(has_bits(f.y, expected)) << f.p;
       }
     }
   }

@@ -3,11 +3,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "support/harness.h"
+#include "support/order.h"
 
 namespace zupra::test {
 
@@ -157,15 +157,6 @@ struct fractions {
   std::vector<T> elements = random_fractions<T>(p.m * p.n);
   std::vector<T> x = random_fractions<T>(p.x_length()), y = random_fractions<T>(p.y_length());
 };
-
-template <class T>
-testing::AssertionResult same_bits(const std::vector<T>& actual, const std::vector<T>& expected) {
-  for (std::size_t i = 0; i < expected.size(); ++i)
-    if (std::memcmp(&actual[i], &expected[i], sizeof(T)) != 0)
-      return testing::AssertionFailure()
-             << "element " << i << " is " << actual[i] << ", off by " << actual[i] - expected[i];
-  return testing::AssertionSuccess();
-}
 
 template <class T>
 const T not_a_number = std::numeric_limits<real_of<T>>::quiet_NaN();

@@ -32,15 +32,15 @@ std::vector<T> by_definition(fractions<T> f) {
   const T alpha = p.is_general() || p.is_rank2() ? f.alpha : std::real(f.alpha);
   const std::vector<T>&x = f.x, &y = p.is_general() || p.is_rank2() ? f.y : f.x;
   for (const auto& [i, j, offset] : p.storage().places) {
-    const T t1 = mul(conjugate_if(p.what != GER, y[j]), alpha);
-    const T t2 = p.is_rank2() ? conjugate(mul(x[j], alpha)) : T();
+    const T t1 = product(conjugate_if(p.what != GER, y[j]), alpha);
+    const T t2 = p.is_rank2() ? conjugate(product(x[j], alpha)) : T();
     T& a = f.a(i, j);
     if (is_complex<T> && !p.is_general() && i == j) {
       a = std::real(a);
-      if (t1 != T() || t2 != T()) a += std::real(mul(x[j], t1)) + std::real(mul(y[j], t2));
+      if (t1 != T() || t2 != T()) a += std::real(product(x[j], t1)) + std::real(product(y[j], t2));
     } else {
-      if (t1 != T()) a = mul_add(t1, x[i], a);
-      if (t2 != T()) a = mul_add(t2, y[i], a);
+      if (t1 != T()) a = fused(t1, x[i], a);
+      if (t2 != T()) a = fused(t2, y[i], a);
     }
   }
   return f.elements;
@@ -54,7 +54,7 @@ TYPED_TEST(Update, RoundsInItsFixedOrder) {
         fractions<T> f(p.with_increments(incx, incy));
         const std::vector<T> expected = by_definition(f);
         f.run();
-        EXPECT_TRUE(same_bits(f.elements, expected)) << f.p;
+        EXPECT_TRUE(has_bits(f.elements, expected)) << f.p;
       }
     }
   }
@@ -74,7 +74,7 @@ TYPED_TEST(Update, LeavesAColumnWhoseFactorsAreZero) {
       std::copy(column.begin(), column.end(), &f.a(0, j));
       f.run();
       if (!p.is_general()) column[j] = std::real(column[j]);
-      EXPECT_TRUE(same_bits({&f.a(0, j), &f.a(0, j) + n}, column)) << p;
+      EXPECT_TRUE(has_bits({&f.a(0, j), &f.a(0, j) + n}, column)) << p;
     }
   }
 }
@@ -90,7 +90,7 @@ TYPED_TEST(Update, LeavesOutTheHalfOfARank2UpdateWhoseFactorIsZero) {
       const std::vector<T> expected = by_definition(f);
       f.run();
       EXPECT_TRUE(
-          same_bits<T>({&f.a(0, j), &f.a(0, j) + n}, {&expected[j * n], &expected[j * n] + n}))
+          has_bits<T>({&f.a(0, j), &f.a(0, j) + n}, {&expected[j * n], &expected[j * n] + n}))
           << p;
     }
   }
