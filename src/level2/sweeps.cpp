@@ -131,23 +131,27 @@ void dot_group(const column_run<T>* columns, int count, vector_view<const T> x, 
 
 template <class T>
 void column_adder<T>::flush() {
+  const vector_view<T> y = y_;
+  const auto add_alone = [&](int c, range rows) {
+    const T factor = factors_[c];
+    const T* a = columns_[c].at(rows.begin);
+    if (rows.size() > sweep_width<T>)
+      return axpy_unit_x(rows.size(), a, y.slice(rows).data(), y.inc(), factor);
+    // A narrow band, or the ragged end of a group: not worth a call.
+    for (long i = rows.begin; i < rows.end; ++i) y[i] = mul_add(factor, *a++, y[i]);
+  };
+
   const int count = std::exchange(count_, 0);
   const range shared = count == sweep_width<T> ? shared_rows(columns_, count) : range{0, 0};
   if (shared.empty()) {
-    for (int c = 0; c < count; ++c) {
-      const vector_view<T> y = y_.slice(columns_[c].rows);
-      axpy_unit_x(y.size(), columns_[c].first, y.data(), y.inc(), factors_[c]);
-    }
+    for (int c = 0; c < count; ++c) add_alone(c, columns_[c].rows);
     return;
   }
-
   for (int c = 0; c < count; ++c) {
-    const column_run<T>& column = columns_[c];
-    for (const range rows : {range{column.rows.begin, shared.begin}, {shared.end, column.rows.end}})
-      for (long i = rows.begin; i < rows.end; ++i)
-        y_[i] = mul_add(factors_[c], *column.at(i), y_[i]);
+    add_alone(c, {columns_[c].rows.begin, shared.begin});
+    add_alone(c, {shared.end, columns_[c].rows.end});
   }
-  add_shared_rows(factors_, columns_, shared, y_);
+  add_shared_rows(factors_, columns_, shared, y);
 }
 
 template <class T>
