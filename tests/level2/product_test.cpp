@@ -78,6 +78,17 @@ TYPED_TEST(Product, SkipsAColumnWhoseFactorIsZero) {
   }
 }
 
+TYPED_TEST(Product, GemvLooksAtXBeforeItMultipliesByAlpha) {
+  using T = TypeParam;
+  fractions<T> f({GEMV, 'N', 20, 9});
+  f.alpha = std::numeric_limits<real_of<T>>::infinity();
+  f.beta = 1;
+  f.x.assign(9, T());
+  const std::vector<T> before = f.y;
+  f.run();
+  EXPECT_TRUE(has_bits(f.y, before));
+}
+
 // Element i of a product, one rounding after another, for the task with the rows [r0, r1).
 template <class T>
 class row_by_definition {

@@ -66,15 +66,20 @@ TYPED_TEST(Update, LeavesAColumnWhoseFactorsAreZero) {
   const T infinite = std::numeric_limits<real_of<T>>::infinity();
   for (const long n : {7, 37}) {
     for (const problem& p : problems(updates, n, n)) {
-      const long j = n / 2;
-      fractions<T> f(p);
-      f.x[0] = f.x[n - 1] = f.y[0] = f.y[n - 1] = infinite;
-      f.x[j] = f.y[j] = -T();
-      std::vector<T> column(n, -T());
-      std::copy(column.begin(), column.end(), &f.a(0, j));
-      f.run();
-      if (!p.is_general()) column[j] = std::real(column[j]);
-      EXPECT_TRUE(has_bits({&f.a(0, j), &f.a(0, j) + n}, column)) << p;
+      // The second becomes zero only with alpha.
+      for (const T factor : {-T(), T(std::numeric_limits<real_of<T>>::denorm_min())}) {
+        const long j = n / 2;
+        fractions<T> f(p);
+        f.alpha = 0.25;
+        f.x[0] = f.x[n - 1] = f.y[0] = f.y[n - 1] = infinite;
+        f.x[j] = f.y[j] = factor;
+        std::vector<T> column(n, -T());
+        if (is_complex<T>) column[j] -= 1;
+        std::copy(column.begin(), column.end(), &f.a(0, j));
+        f.run();
+        if (!p.is_general()) column[j] = std::real(column[j]);
+        EXPECT_TRUE(has_bits({&f.a(0, j), &f.a(0, j) + n}, column)) << p;
+      }
     }
   }
 }
