@@ -2,19 +2,10 @@
 
 #include "frame/export.h"
 #include "level1/level1.h"
+#include "level1/loops.h"
 #include "level1/slices.h"
 
 namespace zupra::parallel::blas {
-
-// Inlined: a triangular solve runs thousands of short slices, and passing their views through
-// memory would take a fifth of its time.
-template <class T>
-[[gnu::always_inline]] inline void axpy_serial(T alpha, vector_view<const T> x, vector_view<T> y) {
-  // Running down both vectors, as an upper triangular solve does, pairs the same elements.
-  if (x.inc() == y.inc() && (y.inc() == 1 || y.inc() == -1))
-    return get_kernel<T>()->axpy(y.size(), &alpha, x.data(), y.data());
-  for (long i = 0; i < y.size(); ++i) y[i] = mul_add(alpha, x[i], y[i]);
-}
 
 template <class T>
 struct axpy_object {

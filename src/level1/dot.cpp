@@ -4,16 +4,10 @@
 
 #include "frame/export.h"
 #include "level1/level1.h"
+#include "level1/loops.h"
 #include "level1/slices.h"
 
 namespace zupra::parallel::blas {
-
-// sum + x_0 y_0 + x_1 y_1 + ..., as one chain in the precision of `sum`. Hermitian conjugates x.
-template <class Symmetry, class Sum, class T>
-Sum dot_serial(Sum sum, vector_view<const T> x, vector_view<const T> y) {
-  for (long i = 0; i < x.size(); ++i) sum = mul_add(Sum(Symmetry::mirror(x[i])), Sum(y[i]), sum);
-  return sum;
-}
 
 template <class T>
 struct dot_object {
@@ -51,58 +45,58 @@ struct sdot_object_b {
 
 template <class T>
 void dot_task_run(const task_object<dot_object<T>>& task, scratch&) {
-  slot_of(task) = dot_serial<symmetric>(T(), x_slice(task), y_slice(task));
+  slot_of(task) = add_products<false>(T(), x_slice(task), y_slice(task));
 }
 ZUPRA_TASK_TYPE(dot_object, dot_task_run)
 
 template <class T>
 void dotc_task_run(const task_object<dotc_object<T>>& task, scratch&) {
-  slot_of(task) = dot_serial<hermitian>(T(), x_slice(task), y_slice(task));
+  slot_of(task) = add_products<true>(T(), x_slice(task), y_slice(task));
 }
 ZUPRA_TASK_TYPE(dotc_object, dotc_task_run)
 
 template <class T, class Wide>
 void sdot_task_run(const task_object<sdot_object<T, Wide>>& task, scratch&) {
-  slot_of(task) = dot_serial<symmetric>(Wide(), x_slice(task), y_slice(task));
+  slot_of(task) = add_products<false>(Wide(), x_slice(task), y_slice(task));
 }
 ZUPRA_TASK_TYPE(sdot_object, sdot_task_run)
 
 template <class T, class Wide>
 void sdot_b_task_run(const task_object<sdot_object_b<T, Wide>>& task, scratch&) {
-  slot_of(task) = T(dot_serial<symmetric>(Wide(), x_slice(task), y_slice(task)));
+  slot_of(task) = T(add_products<false>(Wide(), x_slice(task), y_slice(task)));
 }
 ZUPRA_TASK_TYPE(sdot_object_b, sdot_b_task_run)
 
 // start + the record's dot product. Terms are added as Sum, and slices as Result.
-template <class T, class Symmetry, class Sum = T, class X, class Result>
+template <class T, bool Conjugate, class Sum = T, class X, class Result>
 Result sum_products(const X& r, Result start) {
   if (r.n <= 0) return start;
   const vector_view x(r.n, r.x, r.incx), y(r.n, r.y, r.incy);
   return reduce_slices<T>(
-      r, [&] { return Result(dot_serial<Symmetry>(Sum(start), x, y)); },
+      r, [&] { return Result(add_products<Conjugate>(Sum(start), x, y)); },
       [&](int count, const Result* sums) { return std::accumulate(sums, sums + count, start); });
 }
 
 template <class T>
 T dot_driver(long n, const T* x, long incx, const T* y, long incy) {
-  return sum_products<T, symmetric>(dot_object<T>{nullptr, n, x, incx, y, incy}, T());
+  return sum_products<T, false>(dot_object<T>{nullptr, n, x, incx, y, incy}, T());
 }
 
 template <class T>
 T dotc_driver(long n, const T* x, long incx, const T* y, long incy) {
-  return sum_products<T, hermitian>(dotc_object<T>{{nullptr, n, x, incx, y, incy}}, T());
+  return sum_products<T, true>(dotc_object<T>{{nullptr, n, x, incx, y, incy}}, T());
 }
 
 template <class T, class Wide>
 Wide sdot_driver(long n, const T* x, long incx, const T* y, long incy) {
   const sdot_object<T, Wide> record{nullptr, n, x, incx, y, incy};
-  return sum_products<T, symmetric, Wide>(record, Wide());
+  return sum_products<T, false, Wide>(record, Wide());
 }
 
 template <class T, class Wide>
 T sdot_b_driver(long n, T sb, const T* x, long incx, const T* y, long incy) {
   const sdot_object_b<T, Wide> record{nullptr, n, sb, x, incx, y, incy};
-  return sum_products<T, symmetric, Wide>(record, sb);
+  return sum_products<T, false, Wide>(record, sb);
 }
 
 #define ZUPRA_REAL_DOT(name, NAME, driver, T, Result)                               \

@@ -2,15 +2,10 @@
 
 #include "frame/export.h"
 #include "level1/level1.h"
+#include "level1/loops.h"
 #include "level1/slices.h"
 
 namespace zupra::parallel::blas {
-
-template <class T>
-void scal_serial(T alpha, vector_view<T> x) {
-  if (x.inc() == 1) return get_kernel<T>()->scal(x.size(), &alpha, x.data());
-  for (long i = 0; i < x.size(); ++i) x[i] = is_zero(alpha) ? T() : mul(alpha, x[i]);
-}
 
 template <class T, class S>
 struct scal_object {

@@ -10,7 +10,7 @@
 
 #include "frame/scalar.h"
 #include "frame/views.h"
-#include "kernels/kernel_object.h"
+#include "level1/loops.h"
 
 namespace zupra::parallel::blas {
 
@@ -30,41 +30,31 @@ void scatter_strided(long n, const T* src, T* dst, long incdst) {
   for (long i = 0; i < n; ++i) to[i] = src[i];
 }
 
-// sum + x_0 y_0 + x_1 y_1 + ..., in this order, with x conjugated on request.
-template <bool Conjugate, class T>
-T add_products(T sum, vector_view<const T> x, vector_view<const T> y) {
-  for (long k = 0; k < y.size(); ++k) sum = mul_add(conjugate_if(Conjugate, x[k]), y[k], sum);
-  return sum;
-}
-
 template <class T>
 T dot_unit_x(long n, const T* x, const T* y, long incy) {
-  return add_products<false>(T(), {n, x, 1}, {n, y, incy});
+  return add_products<false, T>(T(), {n, x, 1}, {n, y, incy});
 }
 
 template <class T>
 T dotc_unit_x(long n, const T* x, const T* y, long incy) {
-  return add_products<true>(T(), {n, x, 1}, {n, y, incy});
+  return add_products<true, T>(T(), {n, x, 1}, {n, y, incy});
 }
 
 // The reversed forms read x from its last element back.
 template <class T>
 T dot_reversed_x(long n, const T* x, const T* y, long incy) {
-  return add_products<false>(T(), {n, x, -1}, {n, y, incy});
+  return add_products<false, T>(T(), {n, x, -1}, {n, y, incy});
 }
 
 template <class T>
 T dotc_reversed_x(long n, const T* x, const T* y, long incy) {
-  return add_products<true>(T(), {n, x, -1}, {n, y, incy});
+  return add_products<true, T>(T(), {n, x, -1}, {n, y, incy});
 }
 
 // y += alpha x. With a zero alpha, neither vector is touched.
 template <class T>
 void add_multiple(T alpha, vector_view<const T> x, vector_view<T> y) {
-  if (y.size() < 1 || is_zero(alpha)) return;
-  if (x.inc() == y.inc() && (y.inc() == 1 || y.inc() == -1))
-    return get_kernel<T>()->axpy(y.size(), &alpha, x.data(), y.data());
-  for (long i = 0; i < y.size(); ++i) y[i] = mul_add(alpha, x[i], y[i]);
+  if (y.size() > 0 && !is_zero(alpha)) axpy_serial(alpha, x, y);
 }
 
 template <class T>
@@ -85,9 +75,7 @@ void axpy_reversed_x(long n, const T* x, T* y, long incy, T alpha) {
 // y := beta y, for positive increments only. A zero beta stores zeros unread.
 template <class T>
 void scale_vector(long n, T* y, long incy, T beta) {
-  if (n < 1 || incy < 1) return;
-  if (incy == 1) return get_kernel<T>()->scal(n, &beta, y);
-  for (long i = 0; i < n; ++i) y[i * incy] = is_zero(beta) ? T() : mul(beta, y[i * incy]);
+  if (n > 0 && incy > 0) scal_serial(beta, {n, y, incy});
 }
 
 // The first step of every product y := alpha A x + beta y. Returns whether there is more to do.
