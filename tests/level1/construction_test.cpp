@@ -113,6 +113,16 @@ TYPED_TEST(Rotmg, WritesOnlyWhatTheFlagDoesNotImply) {
   }
 }
 
+// In double, the lower bound is the decimal 5.9604645e-8, a little above 2^-24.
+TEST(Drotmg, RescalesUpToTheDecimalBound) {
+  const double bound = 5.9604645e-8;
+  for (const auto& [weight, flag] : {std::pair(bound, -1), {std::nextafter(bound, 1.0), 1}}) {
+    double d1 = 2 * weight, d2 = 2 * weight, x1 = 1, param[5];  // both weights are halved
+    call(drotmg, &d1, &d2, &x1, 1, param);
+    EXPECT_EQ(param[0], flag);
+  }
+}
+
 // The definition: H (x, y) = (x1, 0), and H^T diag(new weights) H = diag(old weights).
 TYPED_TEST(Rotmg, ZeroesTheSecondNumberThroughManyRescalings) {
   using R = TypeParam;

@@ -1,6 +1,7 @@
 // The routines that write vectors.
 
 #include "cases.h"
+#include "support/order.h"
 
 namespace zupra::test {
 namespace {
@@ -123,7 +124,7 @@ TYPED_TEST(Update, AZeroIncrementRepeatsOneElement) {
   }
 
   T y = 7;
-  const operand<T> X(x, -2), Filled(x, 1), Swapped(x, 1);
+  const operand<T> X(x, -2), Filled(x, 1);
   call(axpy<T>, n, 2, &y, 0, Filled, 1);
   EXPECT_TRUE(Filled.holds(x + 2 * sevens));
   call(copy<T>, n, &y, 0, Filled, 1);
@@ -153,37 +154,55 @@ TYPED_TEST(Update, AZeroIncrementRepeatsOneElement) {
   EXPECT_EQ(tasks.requests(), 0);
 }
 
-TYPED_TEST(RealUpdate, EachElementFusesOneProduct) {
+// Runs update(n, X, inc, Y, inc) on fractions, and expects (x_i, y_i) := map(x_i, y_i) exactly.
+template <class T, class Update, class Map>
+void expect_rounding(const char* name, Update update, Map map) {
+  const long n = 37;
+  for (const long inc : {1, -1, 2}) {
+    const long step = std::abs(inc);
+    const std::vector<T> x = random_fractions<T>(n * step), y = random_fractions<T>(n * step);
+    std::vector<T> X = x, Y = y;
+    update(n, X.data(), inc, Y.data(), inc);
+    for (long i = 0; i < n * step; i += step)
+      EXPECT_EQ(std::pair(X[i], Y[i]), map(x[i], y[i])) << words(name, inc, i);
+  }
+}
+
+TYPED_TEST(Update, ScaledSumsRoundAlikeAtEveryIncrement) {
+  using T = TypeParam;
+  const T alpha = random_fractions<T>(1)[0], beta = random_fractions<T>(1)[0];
+  expect_rounding<T>(
+      "axpy", [&](long n, auto... vectors) { call(axpy<T>, n, alpha, vectors...); },
+      [&](T w, T z) { return std::pair(w, fused(alpha, w, z)); });
+  expect_rounding<T>(
+      "axpby",
+      [&](long n, T* x, long inc, T* y, long) { call(axpby<T>, n, alpha, x, inc, beta, y, inc); },
+      [&](T w, T z) { return std::pair(w, fused(alpha, w, product(beta, z))); });
+  expect_rounding<T>(
+      "scal", [&](long n, T* x, long inc, T*, long) { call(scal<T>, n, alpha, x, std::abs(inc)); },
+      [&](T w, T z) { return std::pair(product(alpha, w), z); });
+}
+
+TYPED_TEST(RealUpdate, RotationsFuseOneProduct) {
   using R = TypeParam;
   using std::fma;
-  const long n = 37;
-  const std::vector<R> x = random_fractions<R>(n), y = random_fractions<R>(n);
   std::vector<R> h = random_fractions<R>(5);
-  const auto expect_bits = [&](const char* name, auto update, auto expected) {
-    for (const long inc : {1, -1}) {
-      std::vector<R> X = x, Y = y;
-      update(X.data(), Y.data(), inc);
-      for (long i = 0; i < n; ++i)
-        EXPECT_EQ(std::pair(X[i], Y[i]), expected(x[i], y[i])) << words(name, inc, i);
-    }
-  };
-  expect_bits(
-      "axpy", [&](R* X, R* Y, long inc) { call(axpy<R>, n, h[1], X, inc, Y, inc); },
-      [&](R w, R z) { return std::pair(w, fma(h[1], w, z)); });
-  expect_bits(
-      "axpby", [&](R* X, R* Y, long inc) { call(axpby<R>, n, h[1], X, inc, h[2], Y, inc); },
-      [&](R w, R z) { return std::pair(w, fma(h[1], w, h[2] * z)); });
+  const R c = h[1], s = h[2];
+  expect_rounding<R>(
+      "rot", [&](auto... vectors) { call(rot<R>, vectors..., c, s); },
+      [&](R w, R z) { return std::pair(fma(c, w, s * z), fma(-s, w, c * z)); });
 
-  const auto apply = [&](R* X, R* Y, long inc) { call(rotm<R>, n, X, inc, Y, inc, h.data()); };
+  const auto apply = [&](auto... vectors) { call(rotm<R>, vectors..., h.data()); };
   h[0] = -1;
-  expect_bits("flag -1", apply,
-              [&](R w, R z) { return std::pair(fma(w, h[1], z * h[3]), fma(w, h[2], z * h[4])); });
+  expect_rounding<R>("flag -1", apply, [&](R w, R z) {
+    return std::pair(fma(w, h[1], z * h[3]), fma(w, h[2], z * h[4]));
+  });
   h[0] = 0;
-  expect_bits("flag 0", apply,
-              [&](R w, R z) { return std::pair(fma(z, h[3], w), fma(w, h[2], z)); });
+  expect_rounding<R>("flag 0", apply,
+                     [&](R w, R z) { return std::pair(fma(z, h[3], w), fma(w, h[2], z)); });
   h[0] = 1;
-  expect_bits("flag 1", apply,
-              [&](R w, R z) { return std::pair(fma(w, h[1], z), fma(z, h[4], -w)); });
+  expect_rounding<R>("flag 1", apply,
+                     [&](R w, R z) { return std::pair(fma(w, h[1], z), fma(z, h[4], -w)); });
 }
 
 }  // namespace

@@ -124,5 +124,22 @@ TYPED_TEST(Rounding, FollowsTheWrittenOrder) {
   }
 }
 
+// 'N' passes over a zero of either sign. 'T' and 'C' add their sum to it, or subtract it, even if
+// the sum is empty, and that sum starts from +0.
+TYPED_TEST(Rounding, OnlyATransposedProductLosesTheSignOfZero) {
+  using T = TypeParam;
+  for (const long n : {1, 8, 21}) {
+    for_each_problem('U', n, 10, 2, [](const problem& p) {
+      const layout where = p.matrix_layout();
+      const std::vector<T> A((p.n + 1) * std::max(where.ld, p.n), -T(1));
+      std::vector<T> x(2 * p.n, -T()), expected = x;
+      if (p.what == job::multiply && p.trans != 'N')
+        for (long i = 0; i < p.n; ++i) expected[2 * i] = T();
+      p.run(A.data(), where.ld, x.data());
+      EXPECT_TRUE(has_bits(x, expected));
+    });
+  }
+}
+
 }  // namespace
 }  // namespace zupra::test
