@@ -6,41 +6,58 @@
 namespace zupra::kernels {
 namespace {
 
-// Not function-local statics: these are released after the application's own static objects, whose
-// destructors may still call the library.
 template <class T>
-std::shared_ptr<kernel_object<T>> holder;
+using kernel_ptr = std::shared_ptr<kernel_object<T>>;
 
 bool cpu_has_asimd() { return android_getCpuFeatures() & ANDROID_CPU_ARM64_FEATURE_ASIMD; }
 
 template <class T>
-const std::shared_ptr<kernel_object<T>>& select_kernel() {
+kernel_ptr<T> select_kernel() {
   // Asked on every processor, so that android_setCpu fails once it is too late to matter.
   if (cpu_has_asimd()) {
 #if defined(__aarch64__)
-    holder<T> = make_kernel_aarch64_armv8a_A57<T>();
+    auto kernel = make_kernel_aarch64_armv8a_A57<T>();
     selected_kernel_name = "AARCH64 A57";
-    return holder<T>;
+    return kernel;
 #endif
   }
-  holder<T> = std::make_shared<kernel_object<T>>();
+  auto kernel = std::make_shared<kernel_object<T>>();
   selected_kernel_name = "none";
-  return holder<T>;
+  return kernel;
 }
+
+// An unload runs this before the destructors of function-local statics; an exit runs it after them.
+bool unloading = false;
+[[gnu::destructor]] void note_unloading() { unloading = true; }
+
+// A kernel object is released with the library, but outlives an exit: the application's own exit
+// handlers and its other threads may go on calling until the process is gone.
+template <class T>
+struct release_at_unload {
+  ~release_at_unload() {
+    if (unloading) delete kernel;
+  }
+
+  const kernel_ptr<T>* kernel;
+};
 
 }  // namespace
 
 std::atomic<const char*> selected_kernel_name{nullptr};
 
 template <class T>
-const std::shared_ptr<kernel_object<T>>& get_kernel() {
-  static const auto& kernel = select_kernel<T>();
-  return kernel;
+const kernel_ptr<T>& get_kernel() {
+  static const kernel_ptr<T>* const kernel = [] {
+    const auto* made = new kernel_ptr<T>(select_kernel<T>());
+    static const release_at_unload<T> release{made};
+    return made;
+  }();
+  return *kernel;
 }
 
-template const std::shared_ptr<kernel_object<float>>& get_kernel();
-template const std::shared_ptr<kernel_object<double>>& get_kernel();
-template const std::shared_ptr<kernel_object<cfloat>>& get_kernel();
-template const std::shared_ptr<kernel_object<cdouble>>& get_kernel();
+template const kernel_ptr<float>& get_kernel();
+template const kernel_ptr<double>& get_kernel();
+template const kernel_ptr<cfloat>& get_kernel();
+template const kernel_ptr<cdouble>& get_kernel();
 
 }  // namespace zupra::kernels

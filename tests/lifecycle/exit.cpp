@@ -1,5 +1,7 @@
-// Exits with the runtime running, and calls the library once more from a static destructor.
+// Exits with the runtime running, and calls the library again from a static destructor and after
+// the last exit handler, as a thread that is still at work would.
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -20,9 +22,16 @@ const struct last_call {
   ~last_call() { multiply(); }
 } at_exit;
 
+// Streams are flushed only once all exit handlers have run.
+ssize_t multiply_on_flush(void*, const char*, std::size_t size) {
+  multiply();
+  return size;
+}
+
 }  // namespace
 
 int main() {
   if (vorn_start(3) != 0) return 1;
   multiply();
+  std::fputc(0, fopencookie(nullptr, "w", {nullptr, multiply_on_flush, nullptr, nullptr}));
 }
