@@ -21,7 +21,7 @@ AndroidCpuFamily android_getCpuFamily(void);
 uint64_t android_getCpuFeatures(void);
 int android_getCpuCount(void);
 
-/* Sets the answers and returns 1 if nothing has been asked or set yet; otherwise returns 0. */
+/* Sets the answers and returns 1 if nothing has been asked yet; otherwise returns 0. */
 int android_setCpu(int count, uint64_t features);
 
 ZUPRA_END_C

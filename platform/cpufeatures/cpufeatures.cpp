@@ -1,10 +1,12 @@
-// The CPU-feature query. The answers are settled by the first question, or by android_setCpu
-// before it, and never change afterwards.
+// The CPU-feature query. The first question settles the answers, which are the detected ones unless
+// android_setCpu has given others by then.
 
 #include <sys/auxv.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 #include "zupra/cpu_features.h"
 
@@ -23,16 +25,21 @@ answers detect() {
   return {std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_CONF))), features};
 }
 
-// The first caller decides: with its own answers if it brings some, and then `taken` is set.
-const answers& settle(const answers* offered = nullptr, bool* taken = nullptr) {
-  static const answers settled = offered ? (*taken = true, *offered) : detect();
-  return settled;
+std::mutex mutex;
+std::optional<answers> current;
+bool asked = false;
+
+answers ask() {
+  const std::lock_guard lock(mutex);
+  asked = true;
+  if (!current) current = detect();
+  return *current;
 }
 
 }  // namespace
 
 AndroidCpuFamily android_getCpuFamily(void) {
-  settle();
+  ask();
 #if defined(__aarch64__)
   return ANDROID_CPU_FAMILY_ARM64;
 #elif defined(__x86_64__)
@@ -42,13 +49,13 @@ AndroidCpuFamily android_getCpuFamily(void) {
 #endif
 }
 
-uint64_t android_getCpuFeatures(void) { return settle().features; }
+uint64_t android_getCpuFeatures(void) { return ask().features; }
 
-int android_getCpuCount(void) { return settle().count; }
+int android_getCpuCount(void) { return ask().count; }
 
 int android_setCpu(int count, uint64_t features) {
-  const answers offered{std::max(1, count), features};
-  bool taken = false;
-  settle(&offered, &taken);
-  return taken;
+  const std::lock_guard lock(mutex);
+  if (asked) return 0;
+  current = answers{std::max(1, count), features};
+  return 1;
 }

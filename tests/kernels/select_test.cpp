@@ -48,9 +48,10 @@ TEST_F(FirstUseDeathTest, SetFeaturesAnswerTheQueriesAndOnlyAdvancedSimdChoosesT
   constexpr uint64_t asimd = ANDROID_CPU_ARM64_FEATURE_ASIMD;
   for (const uint64_t features : {asimd, ~asimd}) {
     in_child([&] {
+      EXPECT_EQ(android_setCpu(4, ~features), 1);
       EXPECT_EQ(android_setCpu(5, features), 1);
-      EXPECT_EQ(android_setCpu(6, 0), 0);
       EXPECT_EQ(android_getCpuCount(), 5);
+      EXPECT_EQ(android_setCpu(6, 0), 0);
       EXPECT_EQ(android_getCpuFeatures(), features);
       EXPECT_STREQ(reported_name(), name_of_set(aarch64 && features == asimd));
       EXPECT_EQ(get_kernel<cdouble>()->NR, aarch64 && features == asimd ? 2 : 4);
