@@ -62,13 +62,14 @@ template <class V, class Lane>
 // x in every element.
 template <class V, class T>
 V broadcast(const T& x) {
-  if constexpr (std::is_same_v<T, V>)
+  if constexpr (std::is_same_v<T, V>) {
     return x;
-  else if constexpr (std::is_same_v<T,
-                                    cfloat>)  // one instruction, where the parts would take three
+  } else if constexpr (std::is_same_v<T, cfloat>) {
+    // As a double it takes one instruction, where the parts would take three.
     return (V)broadcast<vector<double, sizeof(V)>>(load<double>(&x));
-  else
+  } else {
     return generate<V>([=](int i) { return is_complex<T> && i % 2 ? IMAG(x) : REAL(x); });
+  }
 }
 
 template <class V>
