@@ -1,5 +1,6 @@
 // The generic kernel set, for any processor.
 
+#include <algorithm>
 #include <functional>
 
 #include "kernels/kernel_object.h"
@@ -75,7 +76,16 @@ void kernel_object<T>::micro_kernel(const T* alpha, int k, const T* A, const T* 
 template <class T>
 void kernel_object<T>::micro_kernel_transposed(int k, const T* A, const T* B, T* C, long ldc,
                                                bool overwrite) const {
-  multiply_in_order<nr, mr>(unscaled, k, B, A, C, ldc, overwrite);
+  if constexpr (!is_complex<T> && nr * sizeof(T) < simd::widest) {
+    // A row would fill only part of a register, so the tile is turned for the depth loop.
+    T columns[mr * nr], rows[mr * nr];
+    if (!overwrite) transpose_runs<mr, nr>(C, ldc, columns);
+    multiply_in_order<mr, nr>(unscaled, k, A, B, columns, mr, overwrite);
+    transpose_runs<nr, mr>(columns, mr, rows);
+    for (int i = 0; i < mr; ++i) std::copy_n(rows + i * nr, nr, C + i * ldc);
+  } else {
+    multiply_in_order<nr, mr>(unscaled, k, B, A, C, ldc, overwrite);
+  }
 }
 
 template <class T>
