@@ -7,6 +7,7 @@
 
 #include "support/harness.h"
 #include "vorn/exceptions.h"
+#include "vorn/runtime.h"
 
 namespace zupra::test {
 namespace {
@@ -199,6 +200,39 @@ TEST(Convolution, ReachesTheEndOfTheLargestImage) {
                                                                 ones.data(), output.data());
       EXPECT_EQ(output, (std::vector<float>{2, 3})) << words(channels, format);
     }
+}
+
+// A whole call of this size would fill 8 GB. But the first of many slices already reaches the last
+// depth step, and the last pixel or filter: it runs for lack of a task, and then the runtime stops.
+TEST(Convolution, ReachesBeyondThirtyOneBitsInFiltersAndOutput) {
+  // Each passes 2^31 inside a tile or a depth block, and starts another beyond.
+  const struct {
+    unsigned format;
+    int pixels, channels, filters;
+  } cases[] = {{interleaved, 9, 1, 5 << 26}, {planar, 5 << 26, 1, 9}, {planar, 1, 257, 9 << 20}};
+  for (const auto [format, pixels, channels, filters] : cases) {
+    const auto bank_memory = guarded_memory(sizeof(float) * channels * filters);
+    const auto output_memory = guarded_memory(sizeof(float) * pixels * filters);
+    float* const bank = static_cast<float*>(bank_memory.get());
+    float* const output = static_cast<float*>(output_memory.get());
+    const std::vector<float> image(channels, 2);
+    constexpr long corner = 9;  // the pixels and filters to look at
+    for (long c = 0; c < channels; ++c)
+      for (long f = 0; f < corner; ++f) bank[c * filters + f] = f + 1;
+
+    const scoped_contexts contexts(256);
+    const watch tasks(resource::task, [](long before) {
+      if (before > 0) vorn_stop();
+      return before == 0;
+    });
+    const problem p{1, 1, channels, filters, 1, 0, 0, pixels, 1};
+    EXPECT_THROW(p.run(planar, format, false, image.data(), bank, output), vorn::api_exception);
+    for (long pixel = 0; pixel < corner && pixel < pixels; ++pixel)
+      for (long f = 0; f < corner; ++f)
+        EXPECT_EQ(output[format == planar ? f * pixels + pixel : pixel * filters + f],
+                  2 * channels * (f + 1))
+            << words(pixels, filters, pixel, f);
+  }
 }
 
 }  // namespace
