@@ -291,8 +291,7 @@ void cblas_zgemm(CBLAS_ORDER order, CBLAS_TRANSPOSE transa, CBLAS_TRANSPOSE tran
                  long k, const void* alpha, const void* A, long lda, const void* B, long ldb,
                  const void* beta, void* C, long ldc);
 
-/* C := alpha A B + beta C, or with CblasRight alpha B A + beta C, for a symmetric or Hermitian A.
- */
+/* C := alpha A B + beta C, or with CblasRight alpha B A + beta C; A is symmetric or Hermitian. */
 void cblas_ssymm(CBLAS_ORDER order, CBLAS_SIDE side, CBLAS_UPLO uplo, long m, long n, float alpha,
                  const float* A, long lda, const float* B, long ldb, float beta, float* C,
                  long ldc);

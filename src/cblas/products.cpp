@@ -48,12 +48,13 @@ void gbmv(CBLAS_ORDER order, CBLAS_TRANSPOSE trans, long m, long n, long kl, lon
 }
 
 // Here and below, a complex matrix is Hermitian, so that its transpose is its conjugate.
-template <auto driver, class T>
-void symv(CBLAS_ORDER order, CBLAS_UPLO uplo, long n, T alpha, const T* A, long lda, const T* x,
-          long incx, T beta, T* y, long incy) {
+// `matrix` is A and lda, or AP.
+template <auto driver, class T, class... Matrix>
+void symv(CBLAS_ORDER order, CBLAS_UPLO uplo, long n, T alpha, const T* x, long incx, T beta, T* y,
+          long incy, Matrix... matrix) {
   multiply(is_row_major(order), alpha, n, x, incx, beta, n, y, incy,
            [&](T a, const T* v, long incv, T b) {
-             driver(option(order, uplo), n, a, A, lda, v, incv, b, y, incy);
+             driver(option(order, uplo), n, a, matrix..., v, incv, b, y, incy);
            });
 }
 
@@ -63,15 +64,6 @@ void sbmv(CBLAS_ORDER order, CBLAS_UPLO uplo, long n, long k, T alpha, const T* 
   multiply(is_row_major(order), alpha, n, x, incx, beta, n, y, incy,
            [&](T a, const T* v, long incv, T b) {
              driver(option(order, uplo), n, k, a, A, lda, v, incv, b, y, incy);
-           });
-}
-
-template <auto driver, class T>
-void spmv(CBLAS_ORDER order, CBLAS_UPLO uplo, long n, T alpha, const T* AP, const T* x, long incx,
-          T beta, T* y, long incy) {
-  multiply(is_row_major(order), alpha, n, x, incx, beta, n, y, incy,
-           [&](T a, const T* v, long incv, T b) {
-             driver(option(order, uplo), n, a, AP, v, incv, b, y, incy);
            });
 }
 
@@ -109,8 +101,8 @@ ZUPRA_GBMV(cblas_zgbmv, cdouble)
   ZUPRA_EXPORT void name(CBLAS_ORDER order, CBLAS_UPLO uplo, long n, c_scalar<T> alpha,     \
                          const c_element<T>* A, long lda, const c_element<T>* x, long incx, \
                          c_scalar<T> beta, c_element<T>* y, long incy) {                    \
-    symv<driver<T>>(order, uplo, n, value<T>(alpha), typed<T>(A), lda, typed<T>(x), incx,   \
-                    value<T>(beta), typed<T>(y), incy);                                     \
+    symv<driver<T>>(order, uplo, n, value<T>(alpha), typed<T>(x), incx, value<T>(beta),     \
+                    typed<T>(y), incy, typed<T>(A), lda);                                   \
   }
 
 ZUPRA_SYMV(cblas_ssymv, float, symv_driver)
@@ -135,8 +127,8 @@ ZUPRA_SBMV(cblas_zhbmv, cdouble, hbmv_driver)
   ZUPRA_EXPORT void name(CBLAS_ORDER order, CBLAS_UPLO uplo, long n, c_scalar<T> alpha, \
                          const c_element<T>* AP, const c_element<T>* x, long incx,      \
                          c_scalar<T> beta, c_element<T>* y, long incy) {                \
-    spmv<driver<T>>(order, uplo, n, value<T>(alpha), typed<T>(AP), typed<T>(x), incx,   \
-                    value<T>(beta), typed<T>(y), incy);                                 \
+    symv<driver<T>>(order, uplo, n, value<T>(alpha), typed<T>(x), incx, value<T>(beta), \
+                    typed<T>(y), incy, typed<T>(AP));                                   \
   }
 
 ZUPRA_SPMV(cblas_sspmv, float, spmv_driver)
