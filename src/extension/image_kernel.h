@@ -27,6 +27,7 @@ class image_kernel_object {
   virtual void pack_interleaved_3ch(const T* image, T* dst, int x_off, int y_off, int row_stride,
                                     int pixel_begin, int pixel_limit) const;
 
+  // Virtual only because clang warns of std::make_shared without that.
   virtual ~image_kernel_object() = default;
 
   // Calls visit(i, x, y) for each pixel i of a sliver whose tap (x, y) is in the image.
