@@ -70,9 +70,10 @@ void trmm_task_body(const trmm_object<T>* record, scratch&, range rows, range co
   const panel<T> B(*record, rows, cols);
   const bool forwards = depends_on_later(record->side, record->uplo, record->transa);
   const auto precedes = forwards ? index_less : index_greater;
+  const long finish = forwards ? B.order() : 0;  // where the last block leaves the triangle
   walk_blocks(B.order(), B.block_size(), forwards, [&](range block, range rest) {
     B.apply_diagonal(trmm_serial<T>, block, record->alpha);
-    if (precedes(forwards ? block.end : block.begin, forwards ? B.order() : 0))
+    if (precedes(forwards ? block.end : block.begin, finish))
       B.couple(block, rest, record->alpha, 1);
   });
 }
