@@ -148,9 +148,10 @@ class lanes {
   V v_[registers];
 };
 
-// Calls body(x) with room for `count` lanes. It is on the stack, since the widest diagonal block
-// takes 64 KiB (twice that with AVX), and no larger than asked for, since the smallest problems run
-// on the application's threads.
+// Calls body(x) with room for `count` lanes on the stack. `count` must follow from the order of a
+// diagonal block, never from a whole problem: the widest block takes 64 KiB (twice that with AVX).
+// The room is no larger than asked for, since the smallest problems run on the application's
+// threads, and it is given back before a task starts its multiplies.
 template <class T, class Body>
 void with_lanes(long count, Body body) {
   body(static_cast<lanes<T>*>(

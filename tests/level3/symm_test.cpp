@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include "level3/routines.h"
 
 namespace zupra::test {
@@ -69,6 +71,24 @@ TYPED_TEST(Symm, MakesATaskPerBlockAndAMultiplyPerStrip) {
 TYPED_TEST(Symm, ComputesEachBlockOnceWhenTasksAreRefused) {
   const watch tasks(resource::task, [](long before) { return before % 2 == 0; });
   expect_model<TypeParam>('L', 'U', 256, 2);
+}
+
+// No block of any level-3 routine takes more stack than this one, and without a task it takes the
+// caller's. The guard is wide, so that an overflow cannot jump it.
+TYPED_TEST(Symm, RunsItsWidestBlockOnASmallStack) {
+  const watch no_tasks(resource::task, always);
+  pthread_attr_t small;
+  pthread_attr_init(&small);
+  ASSERT_EQ(pthread_attr_setstacksize(&small, 192 << 10), 0);
+  ASSERT_EQ(pthread_attr_setguardsize(&small, 4 << 20), 0);
+  const auto run = [](void*) -> void* {
+    expect_model<TypeParam>('L', 'U', 255, 1);
+    return nullptr;
+  };
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &small, run, nullptr), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&small);
 }
 
 TYPED_TEST(Symm, ReportsTheFirstInvalidArgument) {
