@@ -3,6 +3,7 @@
 
 #include "frame/arguments.h"
 #include "frame/export.h"
+#include "kernels/vectors.h"
 #include "level2/gather.h"
 #include "level2/level2.h"
 #include "level2/sweeps.h"
@@ -162,6 +163,33 @@ struct gbmv_object {
   long incy;
 };
 
+// Up to this many diagonals beside the main one, columns share too few rows to be added in groups.
+constexpr long narrow_band = 64;
+
+// Adds the rows `part` of alpha x_j (column j) to a contiguous y. Too short to be worth a call.
+template <class T>
+[[gnu::always_inline]] static inline void add_band_piece(const gbmv_object<T>& r, long j,
+                                                         range part, vector_view<const T> x) {
+  if (part.empty()) return;
+  const T t = mul(r.alpha, x[j]);
+  if (is_zero(t)) return;
+  const T* const a = r.A + (r.ku + part.begin - j + j * r.lda);
+  kernels::add_multiple<kernels::fetch::on_demand>(part.size(), t, a, r.y + part.begin);
+}
+
+// The two passes of gbmv_task_body side by side, since each short column waits for the stores of
+// the one before. The second stays a few rows behind those that the first has yet to finish. The
+// record is a copy, which the stores to y cannot change.
+template <class T>
+[[gnu::noinline]] static void add_narrow_band(const gbmv_object<T> r, range rows) {
+  const vector_view x(r.n, r.x, r.incx);
+  const long lag = r.kl + r.ku + 8;
+  for (long j = rows.begin, k = j - lag; k < MIN(r.n, rows.end); ++j, ++k) {
+    if (j < r.n) add_band_piece(r, j, overlap({j - r.ku, j}, rows), x);
+    if (k >= 0) add_band_piece(r, k, overlap({k, k + r.kl + 1}, rows), x);
+  }
+}
+
 template <class T>
 void gbmv_task_body(const gbmv_object<T>* record, scratch&, range rows, range cols) {
   const gbmv_object<T>& r = *record;
@@ -171,6 +199,7 @@ void gbmv_task_body(const gbmv_object<T>* record, scratch&, range rows, range co
   if (!is(r.trans, 'N')) return add_transposed(r.trans, cols, r.alpha, column, v);
 
   // A row gets its terms right of the diagonal first, then the others.
+  if (r.kl + r.ku <= narrow_band && r.incy == 1) return add_narrow_band(r, rows);
   column_adder<T> adder(v.y.slice(rows), rows.begin);
   for (long j = rows.begin; j < r.n && j - rows.end < r.ku; ++j) {
     const column_run<T> a = column(j);

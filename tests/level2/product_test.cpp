@@ -61,19 +61,23 @@ TYPED_TEST(Product, ReadsNothingThatAZeroScalarMultiplies) {
 // In a symmetric matrix the column also stands for row j, which does see it.
 TYPED_TEST(Product, SkipsAColumnWhoseFactorIsZero) {
   using T = TypeParam;
-  for (const long n : {7, 45}) {
+  for (const long n : {7, 21, 45}) {
     for (const problem& p : problems(products, n, n, n, n)) {
-      const long j = n / 2;
-      fractions<T> clean(p);
-      clean.x[j] = -T();
-      fractions<T> spoilt = clean;
-      for (long i = 0; i < n; ++i)
-        if (i != j) spoilt.a(i, j) = not_a_number<T>;
-      clean.run();
-      spoilt.run();
-      EXPECT_EQ(std::isnan(std::real(spoilt.y[j])), !p.has('N')) << p;
-      spoilt.y[j] = clean.y[j];
-      EXPECT_TRUE(has_bits(spoilt.y, clean.y)) << p;
+      // The second becomes zero only with alpha.
+      for (const T factor : {-T(), T(std::numeric_limits<real_of<T>>::denorm_min())}) {
+        const long j = n / 2;
+        fractions<T> clean(p);
+        clean.alpha = 0.25;
+        clean.x[j] = factor;
+        fractions<T> spoilt = clean;
+        for (long i = 0; i < n; ++i)
+          if (i != j) spoilt.a(i, j) = not_a_number<T>;
+        clean.run();
+        spoilt.run();
+        EXPECT_EQ(std::isnan(std::real(spoilt.y[j])), !p.has('N')) << p;
+        spoilt.y[j] = clean.y[j];
+        EXPECT_TRUE(has_bits(spoilt.y, clean.y)) << p;
+      }
     }
   }
 }
@@ -87,6 +91,21 @@ TYPED_TEST(Product, GemvLooksAtXBeforeItMultipliesByAlpha) {
   const std::vector<T> before = f.y;
   f.run();
   EXPECT_TRUE(has_bits(f.y, before));
+}
+
+// Multiplying by (1, 0) would turn the other part of an infinite element into NaN.
+TEST(ComplexProduct, DoesNotMultiplyByABetaOfOne) {
+  for (const long n : {7, 21}) {
+    for (const problem& p : problems(products, n, n, 2, 3)) {
+      for (const long inc : {1, -2}) {
+        fractions<cdouble> f(p.with_increments(inc, inc));
+        f.beta = 1;
+        f.y[n / 2] = std::numeric_limits<double>::infinity();
+        f.run();
+        EXPECT_TRUE(std::isinf(f.y[n / 2].real()) && std::isfinite(f.y[n / 2].imag())) << f.p;
+      }
+    }
+  }
 }
 
 // Element i of a product, one rounding after another, for the task with the rows [r0, r1).
@@ -160,8 +179,9 @@ TYPED_TEST(Product, RoundsInItsFixedOrder) {
   using T = TypeParam;
   // Three contexts cut 72 + 1 rows at 24 and 48, and give the odd row to the first slice.
   const long cuts[] = {0, 25, 49, 73};
-  for (const long n : {8, 73}) {
-    for (const problem& p : problems(products, n, n, n / 2, n / 3)) {
+  const shape shapes[] = {{8, 8, 4, 2}, {73, 73, 2, 3}, {73, 73, 36, 24}, {73, 73, 30, 50}};
+  for (const auto [m, n, kl, ku] : shapes) {
+    for (const problem& p : problems(products, m, n, kl, ku)) {
       for (const auto& [incx, incy] : {std::pair(1, 1), {1, -2}, {-3, 1}, {2, 2}}) {
         fractions<T> f(p.with_increments(incx, incy));
         std::vector<T> expected;
