@@ -9,20 +9,10 @@
 
 namespace zupra::parallel::blas {
 
-template <bool Conjugate, class T>
-static void general_update(long m, long n, T alpha, const T* x, long incx, const T* y, long incy,
-                           T* A, long lda) {
-  const vector_view factors(n, y, incy);
-  for (long j = 0; j < n; ++j)
-    update_column(A + j * lda, conjugate_if(Conjugate, factors[j]), alpha, {m, x, incx});
-}
-
 template <class T>
 constexpr auto ger_serial = general_update<false, T>;
 template <class T>
 constexpr auto geru_serial = general_update<false, T>;
-template <class T>
-constexpr auto gerc_serial = general_update<true, T>;
 
 template <class T>
 struct ger_object {

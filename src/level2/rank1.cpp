@@ -55,9 +55,15 @@ void her_task_body(const her_object<T, S>* record, scratch& area, range block) {
 
   her_serial(r.uplo, block.size(), r.alpha, x.slice(block).data(), x.inc(),
              A.at(block.begin, block.begin), r.lda);
+  if (block.end == r.n) return;
+
   const auto [rows, cols] = rectangle_beyond(is(r.uplo, 'U'), r.n, block);
-  for (long j = cols.begin; j < cols.end; ++j)
-    update_column(A.at(rows.begin, j), conjugate(x[j]), T(r.alpha), x.slice(rows));
+  const T *const u = x.slice(rows).data(), *const v = x.slice(cols).data();
+  T* const corner = A.at(rows.begin, cols.begin);
+  if (x.inc() == 1)
+    gerc_serial_unit<T>(rows.size(), cols.size(), r.alpha, u, v, corner, r.lda);
+  else
+    gerc_serial<T>(rows.size(), cols.size(), r.alpha, u, x.inc(), v, x.inc(), corner, r.lda);
 }
 
 template <class T, class S>

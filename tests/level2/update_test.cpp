@@ -101,5 +101,19 @@ TYPED_TEST(Update, LeavesOutTheHalfOfARank2UpdateWhoseFactorIsZero) {
   }
 }
 
+// As the complex number (2, 0), alpha would turn the infinity into NaN.
+TEST(HermitianUpdate, ScalesByItsRealAlphaPartByPart) {
+  const double infinite = std::numeric_limits<double>::infinity();
+  for (const long n : {7, 37}) {
+    for (const problem& p : problems({SYR, SPR}, n, n)) {
+      fractions<cdouble> f(p);
+      f.alpha = 2;
+      f.x[3] = infinite;
+      f.run();
+      EXPECT_EQ(f.a(3, 3), infinite) << p;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zupra::test
