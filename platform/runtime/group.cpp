@@ -56,7 +56,7 @@ leaf::~leaf() = default;
 
 // Groups never meet in this runtime, so one that is not a leaf has no other group to tell.
 void group::inc_task_counter_meet(group_internal::lattice_lock_policy) { count_in(); }
-void group::dec_task_counter_meet(group_internal::lattice_lock_policy) { count_out(); }
+void group::dec_task_counter_meet(group_internal::lattice_lock_policy) { count_out(1); }
 
 void group::finish_waiting_task() {
   const auto unref_task = [](task* t) { t->unref(); };
@@ -83,8 +83,8 @@ void group::fail(std::exception_ptr error) noexcept {
 
 namespace {
 
-// Sleeping and being woken costs about this much, so spinning longer would not pay.
-constexpr microseconds wait_spin_time{50};
+// If tasks are still without a worker after this long, one may need the waiting thread's core.
+constexpr microseconds start_time{30};
 
 // The waiting task of a thread that sleeps until a group is done. It lives on that thread's stack,
 // which keeps one of its two references.
@@ -124,11 +124,11 @@ class sleeper final : public task {
 }  // namespace
 
 void group::wait() {
-  run_own_tasks(*this);
+  begin_wait(*this);
   if (pending_tasks != 0) {
-    spinner pace(wait_spin_time);
-    while (pending_tasks != 0)
-      if (!pace.spin()) sleeper().sleep_until_done(*this);
+    for (spinner pace; pending_tasks != 0;)
+      if (!pace.spin() || (pace.elapsed() > start_time && is_short_of_workers()))
+        sleeper().sleep_until_done(*this);
   }
   if (runtime_word == 0) return;
   if (!exceptions) throw std::bad_alloc();

@@ -4,9 +4,10 @@
 // of its own, and runs them itself while it waits for them.
 //
 // Moving a task to another core costs more than a small task does, so idle workers do not compete.
-// One of them, the doorman, takes from the shared queue at once. One, the lookout, glances at all
-// queues every few microseconds, and calls the others only when tasks have been left waiting. The
-// rest listen for that call without touching any queue. All fall asleep soon after the last work.
+// The one that last served the shared queue, the doorman, answers at once when a sender starts to
+// wait and rings the bell. One, the lookout, glances at all queues every few microseconds, and
+// calls the others only when tasks have been left waiting. The rest listen for that call without
+// touching any queue. All fall asleep soon after the last work.
 //
 // No task is stranded: whenever one waits while a worker sleeps, there is a lookout or one has been
 // woken. Senders, sleepers and departing lookouts each publish their own change before they read
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "spin.h"
@@ -36,39 +38,45 @@ std::atomic<std::int32_t> s_num_exec_ctx{0};
 
 namespace {
 
-constexpr microseconds idle_spin_time{200};
-constexpr microseconds patience{4};  // how long tasks wait before more workers are called
+// Tasks are overdue when they have waited from one of the lookout's glances to the next. Workers'
+// queues get only some of the glances, since their owners are already at work on them.
+constexpr microseconds glance_interval{4};
+constexpr int glances_per_round = 3;
 
-// The task is gone before its group hears of it: by then its code may be unloaded.
-void run(task* work) {
-  group* const owner = work->group;
-  try {
-    work->execute();
-  } catch (...) {
-    owner->fail(std::current_exception());
+// Runs `first`, and then the tasks that next() finds of the same group. Each is gone before the
+// group hears of it: by then its code may be unloaded.
+template <class Next>
+void run(task* first, Next next) {
+  group* const owner = first->group;
+  std::uint64_t count = 0;
+  for (task* work = first; work; work = next(), ++count) {
+    try {
+      work->execute();
+    } catch (...) {
+      owner->fail(std::current_exception());
+    }
+    work->unref();
   }
-  work->unref();
-  owner->dec_task_counter();
+  owner->count_out(count);
 }
 
-// A duty that at most one idle worker holds.
-class alignas(64) post {
- public:
-  bool is_held() const { return held_; }
-  bool claim() { return !held_ && !held_.exchange(true); }
-  void leave() { held_ = false; }
-
- private:
-  std::atomic<bool> held_{false};
-};
+task* pop_of_group(task_queue& queue, const group* owner) {
+  return queue.pop([owner](const task* t) { return t->group == owner; });
+}
 
 struct worker {
   task_queue queue;
-  alignas(64) std::uint64_t seen_phase = 0;  // the lookout's note on `queue`
+  // The lookout's notes on `queue`: its phase at the last glance, and when it was last overdue.
+  alignas(64) std::uint64_t seen_phase = 0;
+  std::atomic<std::uint64_t> overdue_phase{0};
   std::thread thread;
 };
 
-thread_local task_queue* own_queue = nullptr;
+// Of the calling thread: a worker's own queue, or an application thread's count of tasks sent.
+thread_local struct {
+  task_queue* queue;
+  std::uint64_t sent;
+} own;
 
 class worker_pool {
  public:
@@ -101,12 +109,16 @@ class worker_pool {
     end_workers();
   }
 
-  // False if the runtime has stopped since the task was made.
-  bool send(task* work) {
-    if (!(own_queue ? *own_queue : shared_).push(work)) return false;
+  void send(task* work) {
+    task_queue* const queue = own.queue;
+    if (!queue) work->rank = own.sent++;
+    (queue ? *queue : shared_).push(work);
     if (needs_lookout()) wake_one();
-    return true;
   }
+
+  bool is_short_of_workers() const { return task_queue::has_tasks(shared_.phase()); }
+
+  void ring() { bell_.fetch_add(1, std::memory_order_relaxed); }
 
  private:
   void end_workers() {
@@ -119,26 +131,41 @@ class worker_pool {
   }
 
   void work(worker& self) {
-    own_queue = &self.queue;
+    own.queue = &self.queue;
     for (;;) {
       // Read first: a call or a stop that comes after the search below must not be missed.
-      const std::uint64_t calls = calls_;
+      const std::uint64_t calls = calls_, bell = bell_;
       const bool stopping = stopping_;
-      if (task* next = find_task()) {
-        if (needs_lookout() && any_tasks()) wake_one();
-        run(next);
-      } else if (stopping) {
-        return;
-      } else if (!spin_for_work(calls)) {
-        sleep(calls);
-      }
+      if (serve_callers(self) || help_workers()) continue;
+      if (stopping) return;
+      if (!spin_for_work(self, calls, bell)) sleep(calls);
     }
   }
 
-  task* find_task() {
-    task* found = shared_.pop();
-    for (auto w = workers_.begin(); !found && w != workers_.end(); ++w) found = w->queue.pop();
-    return found;
+  // Worker t prefers slice t, whose data may still be in its cache from the call before.
+  bool serve_callers(worker& self) {
+    if (!task_queue::has_tasks(shared_.phase())) return false;
+    shared_.prefetch();
+    const std::uint64_t index = &self - workers_.data();
+    task* first = shared_.pop([index](const task* t) { return t->rank == index; });
+    if (!first && !(first = shared_.pop())) return false;
+    run_from(shared_, first);
+    if (doorman_.load(std::memory_order_relaxed) != &self)
+      doorman_.store(&self, std::memory_order_relaxed);
+    return true;
+  }
+
+  bool help_workers() {
+    for (worker& w : workers_) {
+      if (w.queue.phase() != w.overdue_phase) continue;
+      if (task* first = w.queue.pop()) return run_from(w.queue, first), true;
+    }
+    return false;
+  }
+
+  void run_from(task_queue& queue, task* first) {
+    if (needs_lookout() && any_tasks()) wake_one();
+    run(first, [&queue, owner = first->group] { return pop_of_group(queue, owner); });
   }
 
   bool any_tasks() const {
@@ -148,52 +175,51 @@ class worker_pool {
   }
 
   // True when there may be something to do, false when it is time to sleep.
-  bool spin_for_work(std::uint64_t calls) {
-    const bool is_doorman = doorman_.claim();
-    bool is_lookout = false;
+  bool spin_for_work(const worker& self, std::uint64_t calls, std::uint64_t bell) {
     bool wanted = false;
     clock::time_point next_look{};
-    for (spinner pace(idle_spin_time); !wanted && pace.spin();) {
-      wanted = calls_ != calls || (is_doorman && task_queue::has_tasks(shared_.phase()));
+    long glances = 0;  // as the lookout
+    for (spinner pace; !wanted && pace.spin();) {
+      wanted = calls_ != calls || (doorman_ == &self && bell_ != bell);
       if (wanted || pace.now() < next_look) continue;
-      if (!is_lookout && !(is_lookout = lookout_.claim())) continue;
 
-      const sighting seen = look();
-      // A new lookout cannot tell how old the notes are that it has just compared.
-      wanted = seen.left_waiting && next_look != clock::time_point{};
-      if (wanted) call_all();
+      if (glances == 0 && (has_lookout_ || has_lookout_.exchange(true))) continue;
+      const sighting seen = look(glances++);
+      if (seen.overdue) call_all();
       // Staying awake while others launch spares them a system call for each launch.
       if (seen.activity) pace.restart();
-      next_look = pace.now() + patience;
+      next_look = pace.now() + glance_interval;
     }
-    if (is_doorman) doorman_.leave();
-    if (is_lookout) lookout_.leave();
+    if (glances > 0) has_lookout_ = false;
     return wanted;
   }
 
   struct sighting {
     bool activity = false;
-    bool left_waiting = false;
+    bool overdue = false;
   };
 
-  // Compares every queue with the lookout's last note on it.
-  sighting look() {
+  // Compares the queues with the lookout's last notes on them. A new lookout cannot tell how old
+  // those are, so it first takes its own.
+  sighting look(long glances_before) {
     sighting seen;
-    const auto glance = [&](const task_queue& queue, std::uint64_t& seen_phase) {
-      const std::uint64_t phase = queue.phase();
-      seen.activity |= phase != seen_phase;
-      seen.left_waiting |= phase == seen_phase && task_queue::has_tasks(phase);
-      seen_phase = phase;
+    const auto is_overdue = [&](const task_queue& queue, std::uint64_t& note) {
+      const std::uint64_t before = std::exchange(note, queue.phase());
+      const bool overdue = glances_before > 0 && note == before && task_queue::has_tasks(note);
+      seen = {seen.activity || note != before, seen.overdue || overdue};
+      return overdue;
     };
-    glance(shared_, seen_shared_phase_);
-    for (worker& w : workers_) glance(w.queue, w.seen_phase);
+    is_overdue(shared_, seen_shared_phase_);
+    if (glances_before % glances_per_round != 0) return seen;
+    for (worker& w : workers_)
+      if (is_overdue(w.queue, w.seen_phase)) w.overdue_phase = w.seen_phase;
     return seen;
   }
 
   void sleep(std::uint64_t calls) {
     std::unique_lock lock(sleep_mutex_);
     ++sleepers_;
-    if (calls_ != calls || (!lookout_.is_held() && any_tasks())) {
+    if (calls_ != calls || (!has_lookout_ && any_tasks())) {
       --sleepers_;
       return;
     }
@@ -201,7 +227,7 @@ class worker_pool {
     --wake_ups_;
   }
 
-  bool needs_lookout() const { return !lookout_.is_held() && sleepers_ > 0; }
+  bool needs_lookout() const { return !has_lookout_ && sleepers_ > 0; }
 
   // Takes up to `most` workers off the count of sleepers; the caller notifies them.
   int grant_wake_ups(int most) {
@@ -222,11 +248,12 @@ class worker_pool {
   }
 
   task_queue shared_;
-  post doorman_;
-  post lookout_;
+  alignas(64) std::atomic<std::uint64_t> bell_{0};
   alignas(64) std::uint64_t seen_shared_phase_ = 0;
 
   alignas(64) std::atomic<std::uint64_t> calls_{0};
+  std::atomic<const worker*> doorman_{nullptr};
+  std::atomic<bool> has_lookout_{false};
   std::atomic<bool> stopping_{false};
   std::atomic<int> sleepers_{0};
   std::vector<worker> workers_;
@@ -255,16 +282,25 @@ int usable_processors() {
 void send_to_runtime(task* work, scheduler* /*where*/) {
   const std::uint64_t state = work->state.load(std::memory_order_relaxed);
   work->state.store(state | task::launched_bit, std::memory_order_relaxed);
-  if (pool().send(work)) return;
-
-  work->state = state;
-  work->unref();
-  task::throw_not_running();
+  try {
+    pool().send(work);
+  } catch (...) {
+    work->state = state;
+    work->unref();
+    throw;
+  }
 }
 
-void run_own_tasks(group& awaited) {
-  if (task_queue* const queue = own_queue)
-    while (task* next = queue->pop(&awaited)) run(next);
+bool is_short_of_workers() { return pool().is_short_of_workers(); }
+
+void begin_wait(group& awaited) {
+  if (task_queue* const queue = own.queue) {
+    const auto next = [&] { return pop_of_group(*queue, &awaited); };
+    if (task* first = next()) run(first, next);
+  } else {
+    own.sent = 0;
+    pool().ring();
+  }
 }
 
 }  // namespace vorn::internal

@@ -5,8 +5,11 @@
 
 namespace vorn::internal {
 
-// On a worker, runs the tasks that it has sent into `awaited` and that nobody has taken yet. On any
-// other thread, does nothing.
-void run_own_tasks(group& awaited);
+// Says that the calling thread has sent all its tasks into `awaited`. A worker now runs those that
+// nobody has taken; any other thread calls a worker for them.
+void begin_wait(group& awaited);
+
+// Whether tasks of application threads are waiting for a worker.
+bool is_short_of_workers();
 
 }  // namespace vorn::internal

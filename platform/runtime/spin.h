@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <thread>
 
 namespace vorn::internal {
@@ -18,33 +19,38 @@ inline void relax() {
 #endif
 }
 
+inline void prefetch_for_writing(const void* memory, std::size_t size) {
+  for (std::size_t offset = 0; offset < size; offset += 64)
+    __builtin_prefetch(static_cast<const char*>(memory) + offset, 1);
+}
+
 // Paces a polling loop and ends it after a limit. It yields as it goes, since the awaited thread
 // may be waiting for this very core.
 class spinner {
  public:
-  explicit spinner(microseconds limit) : limit_(limit) { restart(); }
-
   // Pauses for a moment; false once the time is up.
   bool spin() {
-    relax();
+    for (int i = 0; i < 8; ++i) relax();
     if (now_ >= next_yield_) {
       std::this_thread::yield();
       next_yield_ = clock::now() + yield_interval;
     }
     now_ = clock::now();
-    return now_ < deadline_;
+    return elapsed() < limit;
   }
 
-  void restart() { deadline_ = now_ + limit_; }
+  void restart() { start_ = now_; }
+  clock::duration elapsed() const { return now_ - start_; }
   clock::time_point now() const { return now_; }
 
  private:
+  // Long enough for a worker that finishes early to be still awake for the next call.
+  static constexpr microseconds limit{1000};
   static constexpr microseconds yield_interval{2};
 
-  const microseconds limit_;
   clock::time_point now_ = clock::now();
   clock::time_point next_yield_ = now_ + yield_interval;
-  clock::time_point deadline_;
+  clock::time_point start_ = now_;
 };
 
 class spin_lock {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -14,86 +15,85 @@
 namespace vorn::internal {
 namespace {
 
-// Whole cache lines, so that the tasks of two cores never share one.
-struct alignas(64) block {
-  block* next;
-  task_allocator* home;
-  std::byte memory[task_allocator::max_size];
-};
-
-struct slab {
-  block blocks[32];
-  slab* next;
-};
-
-class block_pool final : public task_allocator {
+// Bits say which blocks are free. A list would have to be followed through the caches of the cores
+// that used them last.
+class slab final : public task_allocator {
  public:
-  // The calling thread's pool, or null if it has none and none can be made.
-  static block_pool* of_this_thread() {
-    if (block_pool* pool = current::get()) return pool;
-    block_pool* pool = adopt();
-    if (!pool || current::set(pool)) return pool;
-    park(pool);
+  slab() {
+    for (block& b : blocks_) b.home = this;
+  }
+
+  // The first slab of the calling thread, or null if it has none and none can be made.
+  static slab* of_this_thread() {
+    if (slab* first = current::get()) return first;
+    slab* first = adopt();
+    if (!first || current::set(first)) return first;
+    park(first);
     return nullptr;
   }
 
+  // A block of this slab or a later one.
   void* take() {
-    if (!free_) free_ = returned_.exchange(nullptr, std::memory_order_acquire);
-    if (!free_ && !grow()) return nullptr;
-    return std::exchange(free_, free_->next)->memory;
+    if (free_ == 0) free_ = returned_.exchange(0, std::memory_order_acquire);
+    if (free_ == 0) {
+      if (!next_) next_ = new (std::nothrow) slab;
+      return next_ ? next_->take() : nullptr;
+    }
+    const int index = __builtin_ctzll(free_);
+    free_ &= free_ - 1;
+    // Another core had the blocks of the next launch last: fetch them meanwhile.
+    const int ahead = (index + 16) % size;
+    if (free_ & bit(ahead)) prefetch_for_writing(&blocks_[ahead], sizeof(block));
+    return blocks_[index].memory;
   }
 
   void release(void* memory) override {
-    auto* b = reinterpret_cast<block*>(static_cast<std::byte*>(memory) - offsetof(block, memory));
-    if (current::get() == this) {
-      b->next = std::exchange(free_, b);
-      return;
-    }
-    b->next = returned_.load(std::memory_order_relaxed);
-    while (!returned_.compare_exchange_weak(b->next, b, std::memory_order_release)) {
-    }
+    const std::uint64_t mask =
+        bit((static_cast<std::byte*>(memory) - blocks_[0].memory) / sizeof(block));
+    if (current::get() == this)
+      free_ |= mask;
+    else
+      returned_.fetch_or(mask, std::memory_order_release);
   }
 
  private:
-  bool grow() {
-    slab* added = new (std::nothrow) slab;
-    if (!added) return false;
-    added->next = std::exchange(slabs_, added);
-    for (block& b : added->blocks) {
-      b.home = this;
-      b.next = std::exchange(free_, &b);
-    }
-    return true;
-  }
+  static constexpr int size = 64;
 
-  // Blocks may outlive their thread, so its pool is never freed: the next new thread adopts it.
-  static void park(block_pool* pool) {
+  // Whole cache lines, so that the tasks of two cores never share one.
+  struct alignas(64) block {
+    task_allocator* home;
+    std::byte memory[max_size];
+  };
+
+  // Blocks may outlive their thread, so its slabs are never freed: the next new thread adopts them.
+  static void park(slab* first) {
     const std::lock_guard lock(parking_lock);
-    pool->next_parked_ = std::exchange(parked, pool);
+    first->next_parked_ = std::exchange(parked, first);
   }
 
-  static block_pool* adopt() {
+  static slab* adopt() {
     std::unique_lock lock(parking_lock);
     if (parked) return std::exchange(parked, parked->next_parked_);
     lock.unlock();
-    return new (std::nothrow) block_pool;
+    return new (std::nothrow) slab;
   }
 
-  using current = per_thread<block_pool, park>;
+  using current = per_thread<slab, park>;
   static inline spin_lock parking_lock;
-  static inline block_pool* parked = nullptr;
+  static inline slab* parked = nullptr;
 
-  slab* slabs_ = nullptr;
-  block_pool* next_parked_ = nullptr;
-  alignas(64) block* free_ = nullptr;                  // touched by the owning thread alone
-  alignas(64) std::atomic<block*> returned_{nullptr};  // pushed by all others
+  slab* next_ = nullptr;
+  slab* next_parked_ = nullptr;
+  alignas(64) std::uint64_t free_ = ~std::uint64_t{0};  // touched by the owning thread alone
+  alignas(64) std::atomic<std::uint64_t> returned_{0};
+  block blocks_[size];
 };
 
 }  // namespace
 
 void* task_allocator::allocate(std::size_t size) {
-  block_pool* pool = size <= max_size ? block_pool::of_this_thread() : nullptr;
-  return pool ? pool->take() : nullptr;
+  slab* first = size <= max_size ? slab::of_this_thread() : nullptr;
+  return first ? first->take() : nullptr;
 }
 
 }  // namespace vorn::internal

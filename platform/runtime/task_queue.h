@@ -1,9 +1,11 @@
-// Tasks that wait for a worker, oldest first, linked through themselves.
+// Tasks that wait for a worker, oldest first.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include "spin.h"
 #include "vorn/internal/task/task.h"
@@ -12,28 +14,38 @@ namespace vorn::internal {
 
 class alignas(64) task_queue {
  public:
-  // False, with the task still the caller's, while the queue is closed.
-  bool push(task* work) {
+  task_queue() { tasks_.reserve(256); }
+
+  // If this throws, the task is still the caller's.
+  void push(task* work) {
     const std::lock_guard lock(lock_);
-    if (!open_) return false;
-    if (!head_) ++phase_;
-    *tail_ = work;
-    tail_ = &work->next;
-    return true;
+    if (!open_) task::throw_not_running();
+    tasks_.push_back(work);
+    if (tasks_.size() == 1) ++phase_;
   }
 
-  // The oldest task, or the oldest of the group `only`; null if there is none.
-  task* pop(const group* only = nullptr) {
+  // The oldest task that is `wanted`; null if there is none.
+  template <class Predicate>
+  task* pop(Predicate wanted) {
     if (!has_tasks(phase())) return nullptr;
     const std::lock_guard lock(lock_);
-    task** link = &head_;
-    while (*link && only && (*link)->group != only) link = &(*link)->next;
-    task* const work = *link;
-    if (!work) return nullptr;
-    *link = work->next;
-    if (!*link) tail_ = link;
-    if (!head_) phase_.store(phase() + 1, std::memory_order_relaxed);
+    const auto found = std::find_if(tasks_.begin(), tasks_.end(), wanted);
+    if (found == tasks_.end()) return nullptr;
+    task* const work = *found;
+    tasks_.erase(found);
+    if (tasks_.empty()) phase_.store(phase() + 1, std::memory_order_relaxed);
     return work;
+  }
+
+  task* pop() {
+    return pop([](const task*) { return true; });
+  }
+
+  // Starts to fetch the oldest tasks from the core that made them, all at once.
+  void prefetch() {
+    const std::lock_guard lock(lock_);
+    for (std::size_t t = 0; t < std::min<std::size_t>(tasks_.size(), 8); ++t)
+      prefetch_for_writing(tasks_[t], task_allocator::max_size);
   }
 
   void set_open(bool open) {
@@ -49,8 +61,7 @@ class alignas(64) task_queue {
  private:
   spin_lock lock_;
   bool open_ = true;
-  task* head_ = nullptr;
-  task** tail_ = &head_;
+  std::vector<task*> tasks_;
   std::atomic<std::uint64_t> phase_{0};
 };
 

@@ -109,7 +109,14 @@ class VORN_API group
 
   void dec_task_counter() {
     if (!is_leaf()) return dec_task_counter_meet(group_internal::acquire_lock);
-    count_out();
+    count_out(1);
+  }
+
+  // The same for several tasks at once.
+  void count_out(std::uint64_t tasks) {
+    if (pending_tasks.fetch_sub(tasks) != tasks) return;
+    finish_waiting_task();
+    unref();
   }
 
   void inc_task_counter_meet(group_internal::lattice_lock_policy policy);
@@ -145,12 +152,6 @@ class VORN_API group
 
   void count_in() {
     if (pending_tasks++ == 0) ref();
-  }
-
-  void count_out() {
-    if (pending_tasks-- != 1) return;
-    finish_waiting_task();
-    unref();
   }
 
   void finish_waiting_task();

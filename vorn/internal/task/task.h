@@ -105,7 +105,7 @@ class VORN_API task {
   }
 
   std::uint64_t chain = 2;  // unused by this runtime, as are the `reserved` words
-  task* next = nullptr;     // in the queue where the task waits for a worker
+  std::uint64_t rank = 0;   // how many tasks of its launch an application thread sent before it
   std::atomic<std::uint64_t> state;
   std::uint64_t reserved1 = 0;
   std::unique_ptr<std::vector<task_storage_entry>> storage;
