@@ -21,9 +21,10 @@ struct task_object {
 template <class X>
 using task_type = vorn::internal::cputask<vorn::internal::task_type_info<task_object<X>, false>>;
 
-// Every task fetches its thread's scratch first, whether or not it uses it.
+// Every task fetches its thread's scratch first, whether or not it uses it. Not inlined, since a
+// slice without task memory runs through here too.
 template <class X>
-void run_task(const task_object<X>& task) {
+[[gnu::noinline]] void run_task(const task_object<X>& task) {
   run_slice(task, *thread_scratch());
 }
 

@@ -9,6 +9,7 @@
 
 #include "support/harness.h"
 #include "support/probe.h"
+#include "threading/split.h"
 
 namespace zupra::test {
 namespace {

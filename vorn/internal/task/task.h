@@ -99,7 +99,7 @@ class VORN_API task {
   // Disposes of a task that lost its last reference unlaunched, and counts it out of its group.
   void finish_orphan_task(bool flagged);
 
-  [[noreturn]] static void throw_not_running() {
+  [[noreturn, gnu::noinline]] static void throw_not_running() {
     throw api_exception("Cannot create task unless VORN runtime is initialized",
                         "vorn/internal/task/task", 730, "task");
   }
