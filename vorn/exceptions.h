@@ -23,6 +23,11 @@ struct demangler {
 class vorn_exception : public std::exception {
  public:
   const char* what() const noexcept override = 0;
+
+ private:
+  // Defined in libZUPRA for each class, so that its type information exists only there: libc++
+  // tells types apart by that address.
+  virtual void anchor();
 };
 
 // A message, and the place that raised it.
@@ -44,6 +49,8 @@ class error_exception : public vorn_exception {
   virtual const char* type() const noexcept { return type_.c_str(); }
 
  private:
+  void anchor() override;
+
   std::string message_;
   std::string what_;
   std::string file_;
@@ -56,12 +63,18 @@ class error_exception : public vorn_exception {
 class api_exception : public error_exception {
  public:
   using error_exception::error_exception;
+
+ private:
+  void anchor() override;
 };
 
 // A failure of scheduler-local storage.
 class tls_exception : public error_exception {
  public:
   using error_exception::error_exception;
+
+ private:
+  void anchor() override;
 };
 
 }  // namespace vorn

@@ -8,7 +8,8 @@ extern "C" {
 #endif
 
 /* Starts `contexts` workers, or one per processor that the process may use if contexts <= 0.
- * Returns 0, or an errno value with nothing started. A running runtime stays as it is. */
+ * Returns 0, or an errno value with nothing started. A running runtime stays as it is.
+ * The workers do not survive fork(): stop the runtime before it, if the child is to use it. */
 __attribute__((visibility("default"))) int vorn_start(int contexts);
 
 /* Ends the workers once the tasks already made have run. A call in flight on another thread either

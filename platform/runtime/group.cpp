@@ -4,7 +4,6 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "pool.h"
@@ -102,7 +101,7 @@ class sleeper final : public task {
       std::unique_lock lock(mutex_);
       woken_.wait(lock, [this] { return done_; });
     }
-    while ((state & count_mask) > 1) std::this_thread::yield();  // the waker is about to let go
+    await([this] { return (state & count_mask) == 1; });  // the waker is about to let go
   }
 
  private:
@@ -131,8 +130,10 @@ void group::wait() {
         sleeper().sleep_until_done(*this);
   }
   if (runtime_word == 0) return;
+  runtime_word = 0;
   if (!exceptions) throw std::bad_alloc();
-  std::rethrow_exception(exceptions->front());
+  // Taken out, or a worker might destroy it with the group, after its code has been unloaded.
+  std::rethrow_exception(std::exchange(exceptions->front(), nullptr));
 }
 
 }  // namespace vorn::internal

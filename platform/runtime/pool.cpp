@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -109,11 +110,12 @@ class worker_pool {
     end_workers();
   }
 
-  void send(task* work) {
+  bool send(task* work) {
     task_queue* const queue = own.queue;
     if (!queue) work->rank = own.sent++;
-    (queue ? *queue : shared_).push(work);
+    if (!(queue ? *queue : shared_).push(work)) return false;
     if (needs_lookout()) wake_one();
+    return true;
   }
 
   bool is_short_of_workers() const { return task_queue::has_tasks(shared_.phase()); }
@@ -279,16 +281,15 @@ int usable_processors() {
 
 }  // namespace
 
-void send_to_runtime(task* work, scheduler* /*where*/) {
+bool send_to_runtime(task* work, scheduler* /*where*/) {
   const std::uint64_t state = work->state.load(std::memory_order_relaxed);
+  const auto orphan = [state](task* t) {
+    t->state = state;
+    t->unref();
+  };
+  std::unique_ptr<task, decltype(orphan)> unsent(work, orphan);
   work->state.store(state | task::launched_bit, std::memory_order_relaxed);
-  try {
-    pool().send(work);
-  } catch (...) {
-    work->state = state;
-    work->unref();
-    throw;
-  }
+  return pool().send(work) && unsent.release();
 }
 
 bool is_short_of_workers() { return pool().is_short_of_workers(); }

@@ -53,13 +53,19 @@ class spinner {
   clock::time_point start_ = now_;
 };
 
+// Waits for what another thread is about to do. If that drags on it naps, since a real-time thread
+// yields to no ordinary one.
+template <class Condition>
+void await(Condition done) {
+  for (spinner pace; !done();)
+    if (!pace.spin()) std::this_thread::sleep_for(microseconds(50));
+}
+
 class spin_lock {
  public:
   void lock() {
-    while (held_.exchange(true, std::memory_order_acquire)) {
-      for (int tries = 0; held_.load(std::memory_order_relaxed); ++tries)
-        tries < 64 ? relax() : std::this_thread::yield();
-    }
+    while (held_.exchange(true, std::memory_order_acquire))
+      await([this] { return !held_.load(std::memory_order_relaxed); });
   }
   void unlock() { held_.store(false, std::memory_order_release); }
 

@@ -16,12 +16,13 @@ class alignas(64) task_queue {
  public:
   task_queue() { tasks_.reserve(256); }
 
-  // If this throws, the task is still the caller's.
-  void push(task* work) {
+  // False while the queue is closed. Then, or if this throws, the task is still the caller's.
+  bool push(task* work) {
     const std::lock_guard lock(lock_);
-    if (!open_) task::throw_not_running();
+    if (!open_) return false;
     tasks_.push_back(work);
     if (tasks_.size() == 1) ++phase_;
+    return true;
   }
 
   // The oldest task that is `wanted`; null if there is none.

@@ -22,7 +22,7 @@ void job::launch(const group_ptr& group, range first, range second) const {
     owner->dec_task_counter();
     throw;
   }
-  vorn::internal::send_to_runtime(task, nullptr);
+  if (!vorn::internal::send_to_runtime(task, nullptr)) vorn::internal::task::throw_not_running();
 }
 
 int job::launch_slices(long m, long chunk_m, long n, long chunk_n, int contexts,

@@ -23,7 +23,7 @@ expected() {
     'float zupra::helper::CONJG<float>(bool, float)' \
     'double zupra::helper::CONJG<double>(bool, double)' \
     'zupra::error::xerbla(std::string, int)' 'zupra::error::zupra_error(std::string)' \
-    typeinfo{,' name'}' for vorn::'{vorn,error,api,tls}_exception
+    {typeinfo,'typeinfo name',vtable}' for vorn::'{vorn,error,api,tls}_exception
 }
 
 exported() {

@@ -132,7 +132,8 @@ class VORN_API task {
 };
 
 // Takes over the only reference to a new task, runs the task on a worker and counts it out of its
-// group. There is one scheduler, named by null.
-VORN_API void send_to_runtime(task* work, scheduler* where);
+// group. There is one scheduler, named by null. If the runtime has stopped since the task was
+// made, returns false; then, as when it throws, the task is counted out without running.
+[[nodiscard]] VORN_API bool send_to_runtime(task* work, scheduler* where);
 
 }  // namespace vorn::internal
