@@ -10,6 +10,15 @@
 namespace zupra::parallel::blas {
 namespace {
 
+// Asks for the start of a column in one go. The slices of a step are too short for the processor to
+// find the stream by itself.
+template <class T>
+void prefetch(triangle_column<const T> column) {
+  constexpr long line = 64 / sizeof(T), most = 512 * line;
+  for (long i = 0; i < MIN(column.rows.size(), most); i += line)
+    __builtin_prefetch(column.off_diagonal() + i, 0, 2);
+}
+
 // Solves the system of `r` for the right-hand side x. The components and the rows of each column
 // are taken in one direction. This is the serial solve too, whose steps are too short for tasks.
 template <class Arguments, class T>
@@ -26,6 +35,7 @@ void substitute(const Arguments& r, vector_view<T> x) {
     const long j = forwards ? step : A.n - 1 - step;
     const triangle_column<const T> column = A.column(j);
     const vector_view<T> others = x.slice(column.rows);
+    if (step + 1 < A.n) prefetch(A.column(forwards ? j + 1 : j - 1));
     const auto divided = [&](T v) {
       return is(r.diag, 'N') ? divide(v, conjugate_if(conjugated, *column.diagonal)) : v;
     };
