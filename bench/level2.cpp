@@ -1,7 +1,4 @@
 // The level-2 routines are bound by memory, so they are held to loops that only stream the matrix.
-//
-// Those loops run as tasks too. OpenMP gives each core the same piece every time, which a large
-// cache then keeps from one repetition to the next; that ratio is only reported.
 
 #include "level2.h"
 
@@ -9,29 +6,14 @@
 
 #include <cstdint>
 
-#include "threading/launch.h"
-
 namespace zupra::bench {
+namespace {
+
+using namespace parallel::blas;
 
 // Integer sums may be reordered, so nothing but memory holds these loops back.
 using word = std::uint64_t;
 using stream_loop = void (*)(word* words, long count);
-
-template <class Loop>
-struct stream_object {
-  Loop loop;
-  word* words;
-};
-
-template <class Loop>
-void stream_task_run(const threading::task_object<stream_object<Loop>>& task, threading::scratch&) {
-  task.record->loop(task.record->words + task.begin1, task.first().size());
-}
-ZUPRA_TASK_TYPE(stream_object, stream_task_run)
-
-namespace {
-
-using namespace parallel::blas;
 
 constexpr long n = level2_order;
 
@@ -46,16 +28,13 @@ void update_words(word* words, long count) {
 }
 
 template <class T>
-measurement stream(const std::string& name, stream_loop loop, bool with_openmp) {
+measurement stream(const std::string& name, stream_loop loop) {
   constexpr long per_column = n * sizeof(T) / sizeof(word);
   const std::string size = std::to_string(n * n * sizeof(T) >> 20) + " MiB";
-  return {(with_openmp ? "OpenMP " : "") + name + " of " + size, matrix_bytes<T>(), [=] {
+  return {"OpenMP " + name + " of " + size, matrix_bytes<T>(), [=] {
             return [=, words = std::vector<word>(n * per_column, 1)]() mutable {
-              stream_object<stream_loop> record{loop, words.data()};
-              if (!with_openmp)
-                return threading::launch_tasks_2d(words.size(), per_column, 1, 1, &record);
 #pragma omp parallel for
-              for (long j = 0; j < n; ++j) loop(record.words + j * per_column, per_column);
+              for (long j = 0; j < n; ++j) loop(words.data() + j * per_column, per_column);
             };
           }};
 }
@@ -70,19 +49,13 @@ measurement on_matrix(const std::string& name, Run run) {
 }
 
 template <class T>
-void against_streams(const measurement& subject, const std::string& name, stream_loop loop) {
-  goal(subject, stream<T>(name, loop, false), 0.6);
-  goal(subject, stream<T>(name, loop, true), 0);
-}
-
-template <class T>
 void state_goals(decltype(ger_driver<T>) ger, decltype(symv_driver<T>) symv,
                  decltype(spmv_driver<T>) spmv) {
   for (const char trans : {'N', 'T'})
-    against_streams<T>(gemv_measurement<T>(trans), "read", read_words);
-  against_streams<T>(on_matrix<T>(is_complex<T> ? "GERU" : "GER",
-                                  [=](T* A, T* x, T* y) { ger(n, n, 1, x, 1, y, 1, A, n); }),
-                     "update", update_words);
+    goal(gemv_measurement<T>(trans), stream<T>("read", read_words), 0.6);
+  goal(on_matrix<T>(is_complex<T> ? "GERU" : "GER",
+                    [=](T* A, T* x, T* y) { ger(n, n, 1, x, 1, y, 1, A, n); }),
+       stream<T>("update", update_words), 0.6);
 
   const std::string full = is_complex<T> ? "HEMV " : "SYMV ";
   const std::string packed = is_complex<T> ? "HPMV " : "SPMV ";
