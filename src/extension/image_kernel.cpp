@@ -48,12 +48,11 @@ template class image_kernel_object<cdouble>;
 
 namespace {
 
-std::mutex cache_mutex;
-
 // An image kernel that no other caller holds: the cached one if it is free, else a new one.
 template <class ImageKernel, class T>
-std::shared_ptr<image_kernel_object<T>> claim(std::shared_ptr<image_kernel_object<T>>& cache) {
-  const std::lock_guard lock(cache_mutex);
+std::shared_ptr<image_kernel_object<T>> claim(std::shared_ptr<image_kernel_object<T>>& cache,
+                                              std::mutex& mutex) {
+  const std::lock_guard lock(mutex);
   if (!cache) cache = std::make_shared<ImageKernel>();
   if (cache.use_count() > 1) return std::make_shared<ImageKernel>();
   // Reading the count orders nothing, but dropping a reference does: it puts the last holder's
@@ -65,8 +64,8 @@ std::shared_ptr<image_kernel_object<T>> claim(std::shared_ptr<image_kernel_objec
 template <class ImageKernel, class T, class... Geometry>
 std::shared_ptr<image_kernel_object<T>> hand_out(const kernel_object<T>& kernel,
                                                  std::shared_ptr<image_kernel_object<T>>& cache,
-                                                 Geometry... geometry) {
-  auto result = claim<ImageKernel>(cache);
+                                                 std::mutex& mutex, Geometry... geometry) {
+  auto result = claim<ImageKernel>(cache, mutex);
   image_kernel_object<T>& k = *result;
   std::tie(k.MR, k.NR, k.tile_size) = std::tie(kernel.MR, kernel.NR, kernel.tile_size);
   std::tie(k.width, k.height, k.out_width, k.out_height, k.stride, k.pad_x, k.pad_y, k.channels,
@@ -80,9 +79,9 @@ template <class T>
 std::shared_ptr<image_kernel_object<T>> kernel_object<T>::image_kernel(
     int width, int height, int out_width, int out_height, int stride, int pad_x, int pad_y,
     int channels, int filter_width, int filter_height) {
-  return hand_out<image_kernel_object<T>>(*this, image_kernel_cache, width, height, out_width,
-                                          out_height, stride, pad_x, pad_y, channels, filter_width,
-                                          filter_height);
+  return hand_out<image_kernel_object<T>>(*this, image_kernel_cache, cache_mutex, width, height,
+                                          out_width, out_height, stride, pad_x, pad_y, channels,
+                                          filter_width, filter_height);
 }
 
 #define ZUPRA_IMAGE_KERNEL(set, T)                                                               \
@@ -101,8 +100,9 @@ std::shared_ptr<image_kernel_object<T>> kernel_aarch64_armv8a_A57<T>::image_kern
     int channels, int filter_width, int filter_height) {
   using made = std::conditional_t<std::is_same_v<T, float>, image_kernel_aarch64_armv8a_A57<T>,
                                   image_kernel_object<T>>;
-  return hand_out<made>(*this, this->image_kernel_cache, width, height, out_width, out_height,
-                        stride, pad_x, pad_y, channels, filter_width, filter_height);
+  return hand_out<made>(*this, this->image_kernel_cache, this->cache_mutex, width, height,
+                        out_width, out_height, stride, pad_x, pad_y, channels, filter_width,
+                        filter_height);
 }
 
 ZUPRA_IMAGE_KERNEL(kernel_aarch64_armv8a_A57, float)

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "frame/scalar.h"
 
@@ -60,6 +61,7 @@ class kernel_object {
       : MC(mc), NC(nc), KC(kc), MR(mr), NR(nr), tile_size(mr * nr) {}
 
   std::shared_ptr<image_kernel_object<T>> image_kernel_cache;
+  std::mutex cache_mutex;
 };
 
 // "AARCH64 A57" or "none"; null until the first kernel object has been made.
