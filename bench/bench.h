@@ -21,8 +21,14 @@ struct measurement {
   int contexts = 0;  // 0 for all; OpenMP gets as many threads
 };
 
-// Asks that `subject` reach `ratio` times the speed of `reference`. A ratio of 0 only reports.
-void goal(const measurement& subject, const measurement& reference, double ratio);
+// One line of the summary. Its subjects are to reach `ratio` times the speed of their references; a
+// ratio of 0 only reports.
+struct figure {
+  std::string subjects, references;
+  double ratio;
+};
+
+void goal(const figure& line, const measurement& subject, const measurement& reference);
 
 // A file of benchmarks states its goals in the initialiser of one of these.
 struct goals {

@@ -14,9 +14,9 @@ void convolution_goals(int side, int channels, int filters, int filter_side, int
   using std::to_string;
   const int out_side = side / stride;
   const long M = out_side * out_side, K = channels * filter_side * filter_side;
+  const std::string name =
+      "convolution " + to_string(side) + 'x' + to_string(side) + 'x' + to_string(channels);
   for (const unsigned format : {0, 1}) {
-    const std::string name = "convolution " + to_string(side) + 'x' + to_string(side) + 'x' +
-                             to_string(channels) + (format == 0 ? " planar" : " interleaved");
     const auto prepare = [=] {
       return [=, image = random_values<float>(side * side * channels),
               bank = random_values<float>(K * filters),
@@ -26,8 +26,10 @@ void convolution_goals(int side, int channels, int filters, int filter_side, int
                        out_side);
       };
     };
-    goal({name, flops<float> * M * filters * K, prepare}, gemm<float>('N', 'T', M, filters, K),
-         ratio);
+    goal({name, "SGEMM of its sizes", ratio},
+         {name + (format == 0 ? " planar" : " interleaved"), flops<float> * M * filters * K,
+          prepare},
+         gemm<float>('N', 'T', M, filters, K));
   }
 }
 

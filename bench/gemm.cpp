@@ -36,8 +36,10 @@ measurement tile_limit(int contexts) {
 }
 
 template <class T>
-void state_goals(int contexts, const measurement& reference, double ratio) {
-  goal(gemm<T>('N', 'N', order, order, order, contexts), reference, ratio);
+void state_goals(int contexts, const std::string& against, const measurement& reference,
+                 double ratio) {
+  goal({name_of<T>("GEMM 1920, one context and all"), against, ratio},
+       gemm<T>('N', 'N', order, order, order, contexts), reference);
 
   // Nine whole complex products would keep one context busy for minutes.
   const long m = is_complex<T> && contexts == 1 ? order / 8 : order;
@@ -47,20 +49,23 @@ void state_goals(int contexts, const measurement& reference, double ratio) {
   const std::string options = is_complex<T> ? "NTC" : "NT";
   for (const char transa : options)
     for (const char transb : options)
-      if (transa != 'N' || transb != 'N') goal(product(transa, transb), product('N', 'N'), 0.8);
+      if (transa != 'N' || transb != 'N')
+        goal({"?GEMM 1920, transposed", "not transposed", 0.8}, product(transa, transb),
+             product('N', 'N'));
 }
 
 template <class R>
 void state_goals(double real_ratio, double complex_ratio) {
   for (const int contexts : {1, 0}) {
-    state_goals<R>(contexts, tile_limit<R>(contexts), real_ratio);
-    state_goals<std::complex<R>>(contexts, gemm<R>('N', 'N', order, order, order, contexts),
-                                 complex_ratio);
+    state_goals<R>(contexts, "the limit of its tile", tile_limit<R>(contexts), real_ratio);
+    state_goals<std::complex<R>>(contexts, name_of<R>("GEMM"),
+                                 gemm<R>('N', 'N', order, order, order, contexts), complex_ratio);
   }
   // The thin shapes that the level-3 routines multiply in their tasks.
-  goal(gemm<R>('N', 'N', 16, order, order, 1), tile_limit<R>(1), 0);
-  goal(gemm<R>('N', 'T', order, 64, order, 1), tile_limit<R>(1), 0);
-  goal(gemm<R>('N', 'N', order, order, 16, 1), tile_limit<R>(1), 0);
+  const figure thin{"SGEMM, DGEMM with one size of 16 or 64", "the limit of its tile", 0};
+  goal(thin, gemm<R>('N', 'N', 16, order, order, 1), tile_limit<R>(1));
+  goal(thin, gemm<R>('N', 'T', order, 64, order, 1), tile_limit<R>(1));
+  goal(thin, gemm<R>('N', 'N', order, order, 16, 1), tile_limit<R>(1));
 }
 
 const goals gemm_goals([] {

@@ -33,9 +33,10 @@ void openmp_region() {
 const goals launch_goals([] {
   constexpr int nested = 1000;
   const measurement region{"OpenMP region", 1, [] { return openmp_region; }};
-  goal({"launch", 1, [] { return [] { launch_empty<0>(threading::context_count()); }; }}, region,
-       1);
-  goal({"1000 nested launches", nested, [] { return [] { launch_empty<nested>(1); }; }}, region, 5);
+  goal({"a launch of empty tasks", "an OpenMP region", 1},
+       {"launch", 1, [] { return [] { launch_empty<0>(threading::context_count()); }; }}, region);
+  goal({"the same, nested in a task", "an OpenMP region", 5},
+       {"1000 nested launches", nested, [] { return [] { launch_empty<nested>(1); }; }}, region);
 });
 
 }  // namespace

@@ -21,9 +21,9 @@ measurement on_vectors(const std::string& name, long n, Run run) {
 }
 
 template <class T, class Routine, class Loop>
-void against_openmp(const char* name, long n, double ratio, Routine routine, Loop loop) {
-  goal(on_vectors<T>(name_of<T>(name), n, routine),
-       on_vectors<T>("OpenMP " + name_of<T>(name), n, loop), ratio);
+void against_openmp(const figure& line, const char* name, long n, Routine routine, Loop loop) {
+  goal(line, on_vectors<T>(name_of<T>(name), n, routine),
+       on_vectors<T>("OpenMP " + name_of<T>(name), n, loop));
 }
 
 template <class Step>
@@ -35,9 +35,9 @@ void openmp_for(long n, Step step) {
 #pragma omp declare reduction(+ : cfloat, cdouble : omp_out += omp_in)
 
 template <class T>
-void dot_goal(long n, double ratio) {
+void dot_goal(const figure& line, long n) {
   against_openmp<T>(
-      "DOT", n, ratio, [=](T* x, T* y) { benchmark::DoNotOptimize(dot_driver(n, x, 1, y, 1)); },
+      line, "DOT", n, [=](T* x, T* y) { benchmark::DoNotOptimize(dot_driver(n, x, 1, y, 1)); },
       [=](T* x, T* y) {
         T sum{};
 #pragma omp parallel for reduction(+ : sum)
@@ -49,19 +49,19 @@ void dot_goal(long n, double ratio) {
 template <class T>
 void streaming_goals() {
   constexpr long n = 1 << 24;
-  constexpr double ratio = 0.85;
+  const figure line{"?AXPY, ?SCAL, ?COPY, ?DOT of 2^24", "an OpenMP loop", 0.85};
   const volatile real_of<T> minus_one = -1;  // keeps the data in range; not to be folded
   const T alpha = real_of<T>(minus_one);
   against_openmp<T>(
-      "AXPY", n, ratio, [=](T* x, T* y) { axpy_driver(n, alpha, x, 1, y, 1); },
+      line, "AXPY", n, [=](T* x, T* y) { axpy_driver(n, alpha, x, 1, y, 1); },
       [=](T* x, T* y) { openmp_for(n, [=](long i) { y[i] = mul_add(alpha, x[i], y[i]); }); });
   against_openmp<T>(
-      "SCAL", n, ratio, [=](T* x, T*) { scal_driver(n, alpha, x, 1); },
+      line, "SCAL", n, [=](T* x, T*) { scal_driver(n, alpha, x, 1); },
       [=](T* x, T*) { openmp_for(n, [=](long i) { x[i] = mul(alpha, x[i]); }); });
   against_openmp<T>(
-      "COPY", n, ratio, [=](T* x, T* y) { copy_driver(n, x, 1, y, 1); },
+      line, "COPY", n, [=](T* x, T* y) { copy_driver(n, x, 1, y, 1); },
       [=](T* x, T* y) { openmp_for(n, [=](long i) { y[i] = x[i]; }); });
-  dot_goal<T>(n, ratio);
+  dot_goal<T>(line, n);
 }
 
 const goals level1_goals([] {
@@ -69,7 +69,7 @@ const goals level1_goals([] {
   streaming_goals<double>();
   streaming_goals<cfloat>();
   streaming_goals<cdouble>();
-  dot_goal<float>(64, 1);
+  dot_goal<float>({"SDOT of 64", "an OpenMP loop", 1}, 64);
 });
 
 }  // namespace

@@ -52,19 +52,24 @@ template <class T>
 void state_goals(decltype(ger_driver<T>) ger, decltype(symv_driver<T>) symv,
                  decltype(spmv_driver<T>) spmv) {
   for (const char trans : {'N', 'T'})
-    goal(gemv_measurement<T>(trans), stream<T>("read", read_words), 0.6);
-  goal(on_matrix<T>(is_complex<T> ? "GERU" : "GER",
+    goal({std::string("?GEMV 4096, ") + trans, "a streaming read", 0.6}, gemv_measurement<T>(trans),
+         stream<T>("read", read_words));
+  goal({"?GER, ?GERU 4096", "a streaming update", 0.6},
+       on_matrix<T>(is_complex<T> ? "GERU" : "GER",
                     [=](T* A, T* x, T* y) { ger(n, n, 1, x, 1, y, 1, A, n); }),
-       stream<T>("update", update_words), 0.6);
+       stream<T>("update", update_words));
 
   const std::string full = is_complex<T> ? "HEMV " : "SYMV ";
   const std::string packed = is_complex<T> ? "HPMV " : "SPMV ";
+  const figure symmetric{"?SYMV, ?HEMV, ?SPMV, ?HPMV 4096", "?GEMV", 0.5};
   for (const char uplo : {'U', 'L'}) {
     goal(
+        symmetric,
         on_matrix<T>(full + uplo, [=](T* A, T* x, T* y) { symv(uplo, n, 1, A, n, x, 1, 0, y, 1); }),
-        gemv_measurement<T>('N'), 0.5);
-    goal(on_matrix<T>(packed + uplo, [=](T* A, T* x, T* y) { spmv(uplo, n, 1, A, x, 1, 0, y, 1); }),
-         gemv_measurement<T>('N'), 0.5);
+        gemv_measurement<T>('N'));
+    goal(symmetric,
+         on_matrix<T>(packed + uplo, [=](T* A, T* x, T* y) { spmv(uplo, n, 1, A, x, 1, 0, y, 1); }),
+         gemv_measurement<T>('N'));
   }
 }
 

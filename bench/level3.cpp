@@ -12,7 +12,7 @@ using namespace parallel::blas;
 
 // States the goal of run(n, A, B, C), which takes `share` of the multiply-adds of a product.
 template <class T, class Run>
-void compare(const std::string& routine, double share, long n, Run run) {
+void compare(const std::string& family, const std::string& routine, double share, long n, Run run) {
   const bool large = n == 1920;
   const auto prepare = [=] {
     // Nearly the identity, so that multiplying or solving in place keeps B in range.
@@ -25,8 +25,10 @@ void compare(const std::string& routine, double share, long n, Run run) {
   const int contexts = large ? 0 : 1;
   const std::string name =
       name_of<T>(routine) + ' ' + std::to_string(n) + (large ? "" : ", 1 context");
-  goal({name, share * flops<T> * n * n * n, prepare, contexts},
-       gemm<T>('N', 'N', n, n, n, contexts), large ? 0.4 : 0);
+  goal(large ? figure{family + " 1920", "?GEMM", 0.4}
+             : figure{"level 3 within one diagonal block, one context", "?GEMM", 0},
+       {name, share * flops<T> * n * n * n, prepare, contexts},
+       gemm<T>('N', 'N', n, n, n, contexts));
 }
 
 // The triangles, each with two values of the other option.
@@ -40,9 +42,10 @@ template <class T, class Symm>
 void product_goals(const std::string& name, Symm symm) {
   for (const long order : {1920, 255})
     for_each_option("LR", [=](char side, char uplo, const std::string& options) {
-      compare<T>(name + options, 1, order, [=](long n, const T* A, const T* B, T* C) {
-        symm(side, uplo, n, n, 2, A, n, B, n, 0.5, C, n);
-      });
+      compare<T>("?SYMM, ?HEMM", name + options, 1, order,
+                 [=](long n, const T* A, const T* B, T* C) {
+                   symm(side, uplo, n, n, 2, A, n, B, n, 0.5, C, n);
+                 });
     });
 }
 
@@ -50,12 +53,13 @@ template <class T, class Syrk, class Syr2k>
 void update_goals(const std::string& prefix, Syrk syrk, Syr2k syr2k) {
   for (const long order : {1920, 127})
     for_each_option("NC", [=](char trans, char uplo, const std::string& options) {
-      compare<T>(prefix + "RK" + options, 0.5, order, [=](long n, const T*, const T* B, T* C) {
-        syrk(uplo, trans, n, n, 2, B, n, 0.5, C, n);
-      });
-      compare<T>(prefix + "R2K" + options, 1, order, [=](long n, const T* A, const T* B, T* C) {
-        syr2k(uplo, trans, n, n, 2, A, n, B, n, 0.5, C, n);
-      });
+      compare<T>(
+          "?SYRK, ?HERK", prefix + "RK" + options, 0.5, order,
+          [=](long n, const T*, const T* B, T* C) { syrk(uplo, trans, n, n, 2, B, n, 0.5, C, n); });
+      compare<T>("?SYR2K, ?HER2K", prefix + "R2K" + options, 1, order,
+                 [=](long n, const T* A, const T* B, T* C) {
+                   syr2k(uplo, trans, n, n, 2, A, n, B, n, 0.5, C, n);
+                 });
     });
 }
 
@@ -65,9 +69,10 @@ void panel_goals(const std::string& name, Trmm trmm) {
   for (const long order : {1920, 255})
     for_each_option("LR", [=](char side, char uplo, const std::string& options) {
       for (const char transa : {'N', 'C'})
-        compare<T>(name + options + transa, 0.5, order, [=](long n, const T* A, T* B, T*) {
-          trmm(side, uplo, transa, 'N', n, n, 1, A, n, B, n);
-        });
+        compare<T>('?' + name, name + options + transa, 0.5, order,
+                   [=](long n, const T* A, T* B, T*) {
+                     trmm(side, uplo, transa, 'N', n, n, 1, A, n, B, n);
+                   });
     });
 }
 

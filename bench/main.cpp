@@ -1,4 +1,5 @@
-// Runs the measurements of the goals whose name matches the argument, and prints a table of ratios.
+// Runs the measurements of the goals whose name matches the argument, and prints their ratios:
+// each on its own, and then a summary.
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -17,8 +18,8 @@ namespace zupra::bench {
 namespace {
 
 struct comparison {
+  figure line;
   measurement subject, reference;
-  double ratio;
 };
 
 std::vector<comparison>& all_goals() {
@@ -74,20 +75,45 @@ class speed_collector : public benchmark::BenchmarkReporter {
   }
 };
 
-void print(const comparison& c) {
-  const double subject = median_speed(c.subject), reference = median_speed(c.reference);
-  const double ratio = subject / reference;
-  std::printf("| %s | %.4g | %s | %.4g | %.2f | ", c.subject.name.c_str(),
-              1e6 * c.subject.work / subject, c.reference.name.c_str(),
-              1e6 * c.reference.work / reference, ratio);
-  if (c.ratio > 0) std::printf("%.2f%s ", c.ratio, ratio < c.ratio ? ", missed" : "");
+double ratio_of(const comparison& c) { return median_speed(c.subject) / median_speed(c.reference); }
+
+double microseconds(const measurement& m) { return 1e6 * m.work / median_speed(m); }
+
+void end_row(double lowest, double goal) {
+  if (goal > 0) std::printf("%.2f%s ", goal, lowest < goal ? ", missed" : "");
   std::puts("|");
+}
+
+void print_each(const std::vector<comparison>& all) {
+  std::puts("| measured | µs | against | µs | speed ratio | goal |\n|---|--:|---|--:|--:|---|");
+  for (const comparison& c : all) {
+    std::printf("| %s | %.4g | %s | %.4g | %.2f | ", c.subject.name.c_str(),
+                microseconds(c.subject), c.reference.name.c_str(), microseconds(c.reference),
+                ratio_of(c));
+    end_row(ratio_of(c), c.line.ratio);
+  }
+}
+
+void print_summary(const std::vector<comparison>& all) {
+  std::map<std::string, std::vector<double>> ratios;
+  for (const comparison& c : all) ratios[c.line.subjects].push_back(ratio_of(c));
+
+  std::puts("\n| measured | against | speed ratio | goal |\n|---|---|--:|---|");
+  for (const comparison& c : all) {
+    const auto row = ratios.extract(c.line.subjects);
+    if (row.empty()) continue;
+    const auto [lowest, highest] = std::minmax_element(row.mapped().begin(), row.mapped().end());
+    std::printf("| %s | %s | %.2f", c.line.subjects.c_str(), c.line.references.c_str(), *lowest);
+    if (lowest != highest) std::printf(" to %.2f", *highest);
+    std::printf(" | ");
+    end_row(*lowest, c.line.ratio);
+  }
 }
 
 }  // namespace
 
-void goal(const measurement& subject, const measurement& reference, double ratio) {
-  all_goals().push_back({subject, reference, ratio});
+void goal(const figure& line, const measurement& subject, const measurement& reference) {
+  all_goals().push_back({line, subject, reference});
 }
 
 }  // namespace zupra::bench
@@ -107,6 +133,6 @@ int main(int argc, char** argv) {
   speed_collector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 
-  std::puts("| measured | µs | against | µs | speed ratio | goal |\n|---|--:|---|--:|--:|---|");
-  for (const comparison& c : chosen) print(c);
+  print_each(chosen);
+  print_summary(chosen);
 }

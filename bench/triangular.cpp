@@ -60,13 +60,14 @@ void packed_product(char uplo, char trans, const double* A, double* x) {
 }
 
 const goals triangular_goals([] {
+  const figure products{"DTRMV, DTPMV 1920", "DGEMV", 1 / 1.5};
   for (const char trans : {'N', 'T'}) {
     for (const char uplo : {'U', 'L'}) {
       const measurement gemv = gemv_measurement<double>(trans, n);
-      goal(on_triangle("DTRSV", uplo, trans, solve),
-           on_triangle("plain solve", uplo, trans, plain_solve), 1 / 5.0);
-      goal(on_triangle("DTRMV", uplo, trans, full_product), gemv, 1 / 1.5);
-      goal(on_triangle("DTPMV", uplo, trans, packed_product), gemv, 1 / 1.5);
+      goal({"DTRSV 1920", "a plain loop", 1 / 5.0}, on_triangle("DTRSV", uplo, trans, solve),
+           on_triangle("plain solve", uplo, trans, plain_solve));
+      goal(products, on_triangle("DTRMV", uplo, trans, full_product), gemv);
+      goal(products, on_triangle("DTPMV", uplo, trans, packed_product), gemv);
     }
   }
 });
