@@ -152,24 +152,34 @@ factor<T, V> times(T a) {
     return factor<T, V>(broadcast<V>(a));
 }
 
-// Transposes the square of elements that these 16-byte vectors hold.
+// Interleaves the first (0) or the second (1) halves of a and b, in each 16 bytes on their own.
+template <int Half, class V, int... I>
+V zip(V a, V b, std::integer_sequence<int, I...>) {
+  constexpr int n = 16 / sizeof(a[0]);
+  return __builtin_shufflevector(a, b, (I / n * n + (Half * n + I % n) / 2 + I % 2 * lanes<V>)...);
+}
+
+template <int Half, class V>
+V zip(V a, V b) {
+  return zip<Half>(a, b, std::make_integer_sequence<int, lanes<V>>());
+}
+
+// Transposes the square of elements in the first 16 bytes of these vectors, and any in the next.
 template <class V>
 void transpose(V (&)[1]) {}
 
 template <class V>
 void transpose(V (&v)[2]) {
-  using halves = vector<double, 16>;
+  using halves = vector<double, sizeof(V)>;
   const auto first = (halves)v[0], second = (halves)v[1];
-  v[0] = (V)__builtin_shufflevector(first, second, 0, 2);
-  v[1] = (V)__builtin_shufflevector(first, second, 1, 3);
+  v[0] = (V)zip<0>(first, second);
+  v[1] = (V)zip<1>(first, second);
 }
 
 template <class V>
 void transpose(V (&v)[4]) {
-  V low[] = {__builtin_shufflevector(v[0], v[1], 0, 4, 1, 5),
-             __builtin_shufflevector(v[2], v[3], 0, 4, 1, 5)};
-  V high[] = {__builtin_shufflevector(v[0], v[1], 2, 6, 3, 7),
-              __builtin_shufflevector(v[2], v[3], 2, 6, 3, 7)};
+  V low[] = {zip<0>(v[0], v[1]), zip<0>(v[2], v[3])};
+  V high[] = {zip<1>(v[0], v[1]), zip<1>(v[2], v[3])};
   transpose(low);
   transpose(high);
   v[0] = low[0], v[1] = low[1], v[2] = high[0], v[3] = high[1];

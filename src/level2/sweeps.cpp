@@ -1,7 +1,6 @@
 #include "level2/sweeps.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "kernels/simd.h"
@@ -35,6 +34,8 @@ void add_shared_rows(const T* factors, const column_run<T>* columns, range rows,
     // A task's piece of a column ends before the processor has learnt to fetch ahead in it. The
     // next group most likely goes on at this one's pace.
     const long next_group = (a[width - 1] - a[width - 2]) * width;
+    // Its last elements may lie on another line, and another page, than the loop below reaches.
+    for (int c = 0; c < width; ++c) __builtin_prefetch(a[c] + y.size() - 1 + next_group, 0, 2);
     for (T* const out = y.data(); i + step <= y.size(); i += step) {
       if (i % line == 0)
         for (int c = 0; c < width; ++c) __builtin_prefetch(a[c] + i + next_group, 0, 2);
@@ -56,42 +57,51 @@ auto joined(Half low, Half high, std::integer_sequence<int, I...>) {
   return __builtin_shufflevector(low, high, I...);
 }
 
-// Element i of as many columns as V holds.
-template <class V, class T>
-V load_row(const T* const* columns, long i) {
-  if constexpr (sizeof(V) == sizeof(T)) {
-    return simd::load<V>(columns[0] + i);
-  } else {
-    using half = simd::vector<T, sizeof(V) / 2>;
-    return joined(load_row<half>(columns, i), load_row<half>(columns + sizeof(half) / sizeof(T), i),
-                  std::make_integer_sequence<int, simd::lanes<V>>());
+// The rows that one load of a column brings.
+template <class T>
+constexpr int rows_per_step = 16 / sizeof(T);
+
+// Goes on with the sums of as many columns as V holds, over the step that starts in row i.
+template <bool Conjugate, direction Order, class T, class V>
+[[gnu::always_inline]] inline void dot_step(const T* const* a, vector_view<const T> x, long i,
+                                            V& sums) {
+  using piece = simd::vector<T, 16>;
+  constexpr int side = rows_per_step<T>;
+  V square[side];
+  for (int c = 0; c < side; ++c) {
+    if constexpr (sizeof(V) == sizeof(piece))
+      square[c] = simd::load<piece>(a[c] + i);
+    else
+      square[c] = joined(simd::load<piece>(a[c] + i), simd::load<piece>(a[c + side] + i),
+                         std::make_integer_sequence<int, simd::lanes<V>>());
+  }
+  simd::transpose(square);
+  for (int k = 0; k < side; ++k) {
+    const int r = Order == direction::forwards ? k : side - 1 - k;
+    const V row = Conjugate ? simd::negate_part<1>(square[r]) : square[r];
+    sums = simd::factor<T, V>(row).mul_add(simd::broadcast<V>(x[i + r]), sums);
   }
 }
 
-// Goes on with `count` sums. The last column fills the group up: its spare chains cost little,
-// since they run while the others wait.
-template <bool Conjugate, class T>
+// Goes on with `count` sums, over whole steps. The last column fills the group up: its spare chains
+// cost little, since they run while the others wait.
+template <bool Conjugate, direction Order, class T>
 void dot_shared_rows(const column_run<T>* columns, int count, range rows, vector_view<const T> x,
-                     direction order, T* sums) {
-  // Real sums are bound by the latency of their chains, which vectors would not shorten.
-  using V = std::conditional_t<is_complex<T>, simd::vector<T>, T>;
-  constexpr int width = sweep_width<T>, per_vector = sizeof(V) / sizeof(T);
-  const T* a[width];
-  for (int c = 0; c < width; ++c) a[c] = columns[std::min(c, count - 1)].at(rows.begin);
-  V sum[width / per_vector];
-  for (int c = 0; c < width; c += per_vector) sum[c / per_vector] = simd::load<V>(sums + c);
+                     T* sums) {
+  using V = simd::vector<T>;
+  constexpr int per_vector = sizeof(V) / sizeof(T), vectors = dot_width<T> / per_vector;
+  const T* a[dot_width<T>];
+  for (int c = 0; c < dot_width<T>; ++c) a[c] = columns[std::min(c, count - 1)].at(rows.begin);
+  V sum[vectors];
+  for (int v = 0; v < vectors; ++v) sum[v] = simd::load<V>(sums + v * per_vector);
   x = x.slice(rows);
 
-  const long step = order == direction::forwards ? 1 : -1;
-  for (long k = 0, i = step > 0 ? 0 : x.size() - 1; k < x.size(); ++k, i += step) {
-    const V b = simd::broadcast<V>(x[i]);
-    for (int v = 0; v < width / per_vector; ++v) {
-      V row = load_row<V>(a + v * per_vector, i);
-      if constexpr (Conjugate) row = simd::negate_part<1>(row);
-      sum[v] = simd::factor<T, V>(row).mul_add(b, sum[v]);
-    }
+  for (long done = 0; done < x.size(); done += rows_per_step<T>) {
+    const long i = Order == direction::forwards ? done : x.size() - rows_per_step<T> - done;
+#pragma GCC unroll 4
+    for (int v = 0; v < vectors; ++v) dot_step<Conjugate, Order>(a + v * per_vector, x, i, sum[v]);
   }
-  for (int c = 0; c < width; c += per_vector) simd::store(sums + c, sum[c / per_vector]);
+  for (int v = 0; v < vectors; ++v) simd::store(sums + v * per_vector, sum[v]);
 }
 
 // Each sum takes the rows before the shared ones alone, then those with the others, then the rest.
@@ -114,8 +124,9 @@ void dot_group(const column_run<T>* columns, int count, vector_view<const T> x, 
         add_products<Conjugate>(sums[c], a, forwards ? x.slice(rows) : x.slice(rows).reversed());
   };
 
-  std::fill_n(sums, sweep_width<T>, T());
-  const range shared = shared_rows(columns, count);
+  std::fill_n(sums, dot_width<T>, T());
+  range shared = shared_rows(columns, count);
+  shared.end -= shared.size() % rows_per_step<T>;
   if (shared.empty() || count == 1) {
     for (int c = 0; c < count; ++c) start_alone(c, columns[c].rows);
     return;
@@ -123,7 +134,10 @@ void dot_group(const column_run<T>* columns, int count, vector_view<const T> x, 
   const auto above = [&](int c) { return range{columns[c].rows.begin, shared.begin}; };
   const auto below = [&](int c) { return range{shared.end, columns[c].rows.end}; };
   for (int c = 0; c < count; ++c) start_alone(c, forwards ? above(c) : below(c));
-  dot_shared_rows<Conjugate>(columns, count, shared, x, order, sums);
+  if (forwards)
+    dot_shared_rows<Conjugate, direction::forwards>(columns, count, shared, x, sums);
+  else
+    dot_shared_rows<Conjugate, direction::backwards>(columns, count, shared, x, sums);
   for (int c = 0; c < count; ++c) end_alone(c, forwards ? below(c) : above(c));
 }
 

@@ -6,9 +6,12 @@
 // column after the other.
 #pragma once
 
+#include <algorithm>
+
 #include "frame/scalar.h"
 #include "frame/storage.h"
 #include "frame/views.h"
+#include "kernels/simd.h"
 
 namespace zupra::parallel::blas {
 
@@ -59,7 +62,11 @@ class column_adder {
 
 enum class direction { forwards, backwards };
 
-// sums[c] := the sum of columns[c]_i x_i, for c < count. `sums` has room for sweep_width.
+// Each sum has one lane of a vector, and it takes two vectors to hide the latency.
+template <class T>
+constexpr int dot_width = std::max<int>(sweep_width<T>, 2 * simd::widest / sizeof(T));
+
+// sums[c] := the sum of columns[c]_i x_i, for c < count. `sums` has room for dot_width.
 template <class T>
 void dot_column_group(const column_run<T>* columns, int count, bool conjugated,
                       vector_view<const T> x, direction order, T* sums);
@@ -70,7 +77,7 @@ void dot_column_group(const column_run<T>* columns, int count, bool conjugated,
 template <class T, class Column, class Finish>
 void dot_columns(range cols, Column column, bool conjugated, vector_view<const T> x, Finish finish,
                  direction order = direction::forwards) {
-  constexpr int width = sweep_width<T>;
+  constexpr int width = dot_width<T>;
   const auto nth = [&](long k) {
     return order == direction::forwards ? cols.begin + k : cols.end - 1 - k;
   };
