@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "level2/primitives.h"
 #include "threading/scratch.h"
@@ -26,11 +27,17 @@ class gatherer {
     return gathers_ ? vector_view<const T>(v.size(), copy_of(v), 1) : v;
   }
 
-  // What the task writes to the result reaches `v` with write_back().
+  // What the task writes to the result reaches `v` with write_back(). A short contiguous slice is
+  // copied too, to the stack: in place, every pass over it would fight the neighbouring tasks for
+  // the cache lines at its ends.
   vector_view<T> output(vector_view<T> v) {
-    if (!gathers_) return v;
+    if (gathers_)
+      output_copy_ = copy_of(v);
+    else if (v.inc() == 1 && v.size() * sizeof(T) <= sizeof short_output_)
+      output_copy_ = static_cast<T*>(std::memcpy(short_output_, v.data(), v.size() * sizeof(T)));
+    else
+      return v;
     output_ = v;
-    output_copy_ = copy_of(v);
     return {v.size(), output_copy_, 1};
   }
 
@@ -52,6 +59,7 @@ class gatherer {
   std::size_t used_ = 0;
   vector_view<T> output_{0, nullptr, 1};
   T* output_copy_ = nullptr;
+  alignas(64) std::byte short_output_[8192];
 };
 
 }  // namespace zupra::parallel::blas
