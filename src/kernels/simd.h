@@ -77,7 +77,7 @@ V fma(V a, V b, V c) {
   if constexpr (std::is_floating_point_v<V>) {
     return std::fma(a, b, c);
   } else {
-    V sum;
+    V sum{};
 #if !defined(__clang__)
 #pragma GCC unroll 1  // GCC makes one instruction of the loop, clang of the unrolled statements
 #endif
